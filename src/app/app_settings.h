@@ -1,0 +1,89 @@
+#pragma once
+// Process settings: where the program's files are, the language, the port and
+// the mode keys of mysetup.ini, the status flags of Setting.ini, the user
+// habits and the batch function flags. One instance per program run, owned by
+// whoever runs the program and passed by reference.
+#include <array>
+#include <QString>
+
+namespace m52t {
+
+struct Habits {
+    bool pasteNoPrompt = false;
+    bool pasteInsert = false;
+    bool deleteNoPrompt = false;
+    bool deleteShift = false;
+    bool useOffset = false;
+};
+
+struct AppSettings {
+    QString appFolder;     // folder of the programs and their resources
+    QString rootFolder;    // its parent: Version.ini, language/mysetup.ini
+
+    bool factoryTestMode = false;
+    bool isFirstRun = true;
+    int currentLanguage = 1;          // 1 English, 2 Chinese (other values are kept)
+    int shownLanguage = 1;
+    QString languageFile = QStringLiteral("english.ini");
+    qint16 comPort = 1;
+    QString comPortName;              // a device name that wins over comPort when set
+    qint16 handshaking = 0;
+    qint16 stopBit = 0;
+    qint16 lock = 0;
+    qint16 factory = 0;
+    bool isNt60 = false;              // never set off Windows: ports are always scanned
+    std::array<quint8, 4> settingFlags{};
+
+    Habits habits;
+    std::array<quint8, 20> batchFlags{};
+
+    QString mySetupPath() const;      // RootFolder/language/mysetup.ini
+    QString settingPath() const;      // AppFolder/Setting.ini
+    QString languagePath() const;     // AppFolder/language/<LanguageFile>
+    QString languagePathFor(int language) const;
+    QString habitPath() const;        // AppFolder/Habit.ini
+    QString batchPath() const;        // AppFolder/BatchFun.ini
+    QString testDataMarkerPath() const;  // AppFolder/TestData.ini
+    QString versionTablePath() const; // RootFolder/Version.ini
+    QString templateFolder() const;   // AppFolder/Init
+    QString helpFile() const;         // by CurrentLanguage
+};
+
+// The folder before the last separator; a path without one after its first
+// character stays as it is.
+QString rootFolderOf(const QString &appFolder);
+
+// AppFolder: the option value when given, else $M52T_APP_FOLDER, else the
+// program's own folder.
+QString resolveAppFolder(const QString &optionValue, const QString &programFolder);
+
+// Start-up steps that need no window, in the order the program runs them:
+// factory test-data detection, default language, mysetup.ini (read and
+// written back), Setting.ini, BatchFun.ini and Habit.ini.
+// systemLocaleIsPrc: the system's default locale is Chinese (PRC).
+void loadStartupSettings(AppSettings &s, bool systemLocaleIsPrc);
+bool systemLocaleIsPrc();
+
+bool detectFactoryTestMode(const QString &markerPath);
+
+// mysetup.ini, section "language".
+QString readSetup(const AppSettings &s, const QString &key);
+bool writeSetup(const AppSettings &s, const QString &key, const QString &value);
+bool writeSetup(const AppSettings &s, const QString &key, int value);
+
+// Setting.ini: 4 bytes. A missing or short file gives four zero flags.
+std::array<quint8, 4> readSettingFlags(const QString &path);
+bool saveSettingFlags(const AppSettings &s);
+
+// Habit.ini: five 16-bit little-endian flags, 0 off and -1 on.
+Habits loadHabits(const QString &path);
+bool saveHabits(const QString &path, const Habits &h);
+
+// BatchFun.ini: 20 flag bytes; created with all ones when missing or short.
+std::array<quint8, 20> loadBatchFlags(const QString &path);
+bool saveBatchFlags(const QString &path, const std::array<quint8, 20> &flags);
+
+// Shutdown steps that need no window.
+void shutdownSettings(const AppSettings &s);
+
+} // namespace m52t

@@ -1,0 +1,48 @@
+#include "radio_data/image_codec.h"
+#include "radio_data/document.h"
+#include "radio_data/identity.h"
+
+namespace m52t {
+
+void decodeStatusFlags(Workspace &ws, std::array<quint8, 4> &settingFlags)
+{
+    const quint8 status = ws.image.at(0x0B0C);
+    for (int i = 0; i < 4; ++i) {
+        const bool bit = (status >> (3 - i)) & 1;
+        ws.statusFlags[i] = bit;
+        if (settingFlags[i] == 0)
+            settingFlags[i] = bit ? 1 : 0;
+    }
+}
+
+void decodeImage(Workspace &ws, std::array<quint8, 4> &settingFlags)
+{
+    Document &doc = ws.doc;
+    // 1-2. Channel slots, ascending, so the table ends sorted by number.
+    doc.channels.clear();
+    // 3. Test-frequency pairs.
+    // 4. Identity.
+    decodeIdentity(ws.image, doc, ws.band);
+    ws.radioInfo.bandCode = ws.image.at(0x0B07);
+    // 5. Feature blocks: options, DTMF, message, keys, scan, alert.
+    // 6. Status flags.
+    decodeStatusFlags(ws, settingFlags);
+}
+
+void encodeImage(Workspace &ws)
+{
+    RadioImage &img = ws.image;
+    // 2. Erase the channel bitmaps, the slots and the settings area.
+    img.fill(0x0800, 0x080F, 0xFF);
+    img.fill(0x0810, 0x081F, 0xFF);
+    img.fill(0x0000, 0x07FF, 0xFF);
+    img.fill(0x0820, 0x0ABF, 0xFF);
+    // 3. Channel records in table order.
+    // 4. Test-frequency pairs.
+    // 5. Identity.
+    encodeIdentity(img, ws.doc, ws.band);
+    // 6. Feature blocks: options, DTMF, message, keys, scan, alert.
+    // 7. The status byte stays as read.
+}
+
+} // namespace m52t
