@@ -61,10 +61,11 @@ QString AppSettings::helpFile() const
 
 QString rootFolderOf(const QString &appFolder)
 {
-    QString path = QDir::fromNativeSeparators(appFolder);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+    QString path = appFolder;
+    auto isSep = [](QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); };
+    while (path.size() > 1 && isSep(path.back()))
         path.chop(1);
-    const int cut = path.lastIndexOf(QLatin1Char('/'));
+    const int cut = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     if (cut <= 0)
         return path;
     return path.left(cut);

@@ -14,6 +14,14 @@ public:
     virtual void showText(int textNumber, MessageIcon icon) = 0;
     // A fixed text that is not looked up ("Not IsNumeric").
     virtual void showLiteral(const QString &text, MessageIcon icon) = 0;
+    // A yes/no question in a composed text. Callers that cannot ask (the
+    // command line) answer no.
+    virtual bool askYesNo(const QString &text, MessageIcon icon)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(icon);
+        return false;
+    }
 };
 
 // Shows nothing; for callers that have already reported, or batch work.
