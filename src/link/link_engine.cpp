@@ -1,0 +1,536 @@
+#include "link/link_engine.h"
+#include "app/app_settings.h"
+#include "app/texts.h"
+#include "features/radio_info_codec.h"
+#include "link/version_table.h"
+#include "radio_data/document.h"
+#include "radio_data/fixed_text.h"
+#include "radio_data/identity.h"
+#include "radio_data/image_codec.h"
+
+namespace m52t {
+
+namespace {
+constexpr int kImageEnd = 0x0B0F;       // end address of a read or write
+constexpr int kRadioInfoFirst = 0x0B00;
+constexpr int kRadioInfoEnd = 0x0CFF;
+} // namespace
+
+// Marks the engine as inside a handler or a question: events that arrive
+// meanwhile (a modal dialog runs the event loop) are not acted on at once.
+class LinkEngine::Busy {
+public:
+    explicit Busy(LinkEngine &e) : m_e(e) { ++m_e.m_busy; }
+    ~Busy()
+    {
+        if (--m_e.m_busy == 0 && m_e.m_portLost && m_e.m_kind != SessionKind::Idle)
+            m_e.failPortLost();
+    }
+
+private:
+    LinkEngine &m_e;
+};
+
+LinkEngine::LinkEngine(Workspace &ws, AppSettings &settings, const LanguageTexts &texts,
+                       const VersionTable &versions, LinkTransport &transport, LinkTimer &timer,
+                       LinkPrompt &prompt)
+    : m_ws(ws), m_settings(settings), m_texts(texts), m_versions(versions), m_transport(transport),
+      m_timer(timer), m_prompt(prompt)
+{
+    m_transport.setEvents(this);
+    m_timer.setEvents(this);
+}
+
+LinkEngine::~LinkEngine()
+{
+    m_timer.stop();
+    m_timer.setEvents(nullptr);
+    m_transport.setEvents(nullptr);
+    if (m_kind != SessionKind::Idle)
+        m_transport.close();
+}
+
+int LinkEngine::percentOf(int address)
+{
+    if (address <= 0)
+        return 0;
+    return (address * 200 + kImageEnd) / (2 * kImageEnd);
+}
+
+// Opening the port for a session: per-kind values, fresh budgets.
+bool LinkEngine::prepareSession(SessionKind kind)
+{
+    m_kind = kind;
+    m_state = State::Idle;
+    m_firstAddress = kind == SessionKind::RadioInfo ? kRadioInfoFirst : 0;
+    m_endAddress = kind == SessionKind::RadioInfo ? kRadioInfoEnd : kImageEnd;
+    m_current = m_firstAddress - kBlockSize;
+    m_lastPercent = 0;
+    m_timer.stop();
+    m_handshakeAttempts = 0;
+    m_blockBudgets.assign(size_t(m_endAddress / kBlockSize + 1), kBudget);
+    m_testDataBudget = kBudget;
+    m_testDataPending = false;
+    m_factory = m_settings.factoryTestMode;
+    m_portLost = false;
+    m_portDetail.clear();
+    m_switchFirmware.clear();
+    m_rx.clear();
+
+    QString detail;
+    if (!m_transport.open(&detail)) {
+        m_kind = SessionKind::Idle;
+        Busy busy(*this);
+        m_prompt.showTextWithDetail(9003, MessageIcon::Critical, detail);
+        return false;
+    }
+    return true;
+}
+
+bool LinkEngine::startRead()
+{
+    if (m_kind != SessionKind::Idle || !prepareSession(SessionKind::Read))
+        return false;
+    m_transport.close();   // the open only proved that the port works
+    bool ok;
+    {
+        Busy busy(*this);
+        ok = m_prompt.askText(9004, MessageIcon::Question, PromptButtons::OkCancel);
+    }
+    if (!ok) {
+        m_kind = SessionKind::Idle;
+        return false;
+    }
+    m_ws.image.fillAll(0xFF);
+    m_prompt.progressOpened(SessionKind::Read);
+    return beginConversation();
+}
+
+bool LinkEngine::startWrite()
+{
+    if (m_kind != SessionKind::Idle || !prepareSession(SessionKind::Write))
+        return false;
+    m_transport.close();
+    bool ok;
+    {
+        Busy busy(*this);
+        ok = m_prompt.askText(9005, MessageIcon::Question, PromptButtons::OkCancel);
+    }
+    if (!ok) {
+        m_kind = SessionKind::Idle;
+        return false;
+    }
+    m_ws.image.fillAll(0xFF);
+    encodeImage(m_ws);
+    m_prompt.progressOpened(SessionKind::Write);
+    return beginConversation();
+}
+
+bool LinkEngine::startRadioInfo()
+{
+    if (m_kind != SessionKind::Idle || !prepareSession(SessionKind::RadioInfo))
+        return false;
+    return beginConversation();
+}
+
+bool LinkEngine::beginConversation()
+{
+    if (!m_transport.isOpen()) {
+        QString detail;
+        if (!m_transport.open(&detail)) {
+            if (m_kind != SessionKind::RadioInfo)
+                m_prompt.progressClosed();
+            m_kind = SessionKind::Idle;
+            Busy busy(*this);
+            m_prompt.showTextWithDetail(9003, MessageIcon::Critical, detail);
+            return false;
+        }
+    }
+    m_handshakeAttempts = 0;
+    m_identifyBudget = kBudget;
+    m_identityBlockBudget = kBudget;
+    m_state = State::AwaitHandshake;
+    m_active = true;
+    Busy busy(*this);
+    sendHandshake();
+    return true;
+}
+
+void LinkEngine::send(const Command &command)
+{
+    m_echo = int(command.frame.size());
+    m_threshold = command.threshold();
+    m_rx.clear();
+    m_timer.start(kReplyTimeoutMs);
+    if (m_portLost)
+        return;   // reported when the handler returns
+    if (!m_transport.send(command.frame)) {
+        m_portLost = true;
+        if (m_portDetail.isEmpty())
+            m_portDetail = QStringLiteral("sending to the port failed");
+    }
+}
+
+void LinkEngine::sendHandshake() { send(buildHandshake()); }
+
+void LinkEngine::sendNextBlock()
+{
+    m_current += kBlockSize;
+    if (m_current >= m_endAddress) {
+        m_state = State::Ending;
+        send(buildEnd());
+        return;
+    }
+    if (m_kind == SessionKind::Write)
+        updateProgress(m_current);
+    sendCurrentBlock();
+}
+
+void LinkEngine::sendCurrentBlock()
+{
+    if (m_kind == SessionKind::Write)
+        send(buildWriteBlock(m_current, m_ws.image.bytes(m_current, kBlockSize)));
+    else
+        send(buildReadBlock(m_current));
+}
+
+void LinkEngine::sendTestData()
+{
+    m_testDataPending = true;
+    if (m_kind == SessionKind::Write) {
+        m_ws.testData.bytes[15] = 0xA5;
+        const auto &b = m_ws.testData.bytes;
+        send(buildWriteBlock(kTestDataAddress,
+                             QByteArray(reinterpret_cast<const char *>(b.data()), int(b.size()))));
+    } else {
+        send(buildReadBlock(kTestDataAddress));
+    }
+}
+
+void LinkEngine::bytesReady(const QByteArray &bytes)
+{
+    if (!m_active || m_busy > 0)
+        return;
+    m_rx.append(bytes);
+    if (m_rx.size() < m_threshold)
+        return;
+    // All waiting bytes are taken; the first threshold-many are the reply.
+    const QByteArray reply = m_rx.left(m_threshold);
+    m_rx.clear();
+    Busy busy(*this);
+    dispatch(reply);
+}
+
+void LinkEngine::dispatch(const QByteArray &reply)
+{
+    const int e = m_echo;
+    const bool waitingForEnd = m_state == State::Ending;
+    if ((m_state == State::Transfer || waitingForEnd) && isAck(reply, e)) {
+        m_timer.stop();
+        advance();
+    } else if ((m_state == State::Transfer || waitingForEnd) && isResendRequest(reply, e)) {
+        // The radio asks for the same frame again; no budget is used.
+        m_timer.stop();
+        if (m_testDataPending)
+            sendTestData();
+        else if (m_current >= m_endAddress) {
+            m_state = State::Ending;
+            send(buildEnd());
+        } else
+            sendCurrentBlock();
+    } else if (m_state == State::AwaitHandshake && isHandshakeReply(reply, e)) {
+        m_timer.stop();
+        advance();
+    } else if (m_state == State::AwaitIdentity && isIdentityReply(reply, e)) {
+        onIdentity(reply);
+    } else if (m_testDataPending && isTestDataReply(reply, e)) {
+        m_timer.stop();
+        storeBlock(kTestDataAddress, replyData(reply, e), m_ws);
+        advance();
+    } else if (m_state == State::AwaitIdentityBlock && isIdentityBlockReply(reply, e)) {
+        onIdentityBlock(reply);
+    } else if (m_state == State::Transfer && !m_testDataPending &&
+               isDataReply(reply, e, m_current, kBlockSize)) {
+        m_timer.stop();
+        storeBlock(m_current, replyData(reply, e), m_ws);
+        if (m_kind == SessionKind::Read)
+            updateProgress(m_current);
+        advance();
+    }
+    // Anything else is ignored; the reply timer decides.
+}
+
+void LinkEngine::onIdentity(const QByteArray &reply)
+{
+    m_timer.stop();
+    if (m_kind == SessionKind::RadioInfo) {
+        advance();
+        return;
+    }
+    m_identity = parseIdentity(reply, m_echo);
+    applyIdentity(reply, m_echo, m_ws.image, m_factory);
+    decodeStatusFlags(m_ws, m_settings.settingFlags);
+    if (m_kind == SessionKind::Write) {
+        if (m_identity.statusFlags & 0x08) {
+            m_prompt.showText(9031, MessageIcon::Exclamation);
+            finish(End::Refused);
+            return;
+        }
+        if (m_identity.statusFlags & 0x04) {
+            m_prompt.showText(9032, MessageIcon::Exclamation);
+            finish(End::Refused);
+            return;
+        }
+    }
+    advance();
+}
+
+void LinkEngine::onIdentityBlock(const QByteArray &reply)
+{
+    m_timer.stop();
+    if (!passwordAccepted(readPassword(reply, m_echo))) {
+        m_prompt.showLiteral(QStringLiteral("PassWord Failure!"), MessageIcon::Exclamation);
+        finish(End::PasswordFailure);
+        return;
+    }
+    advance();
+}
+
+bool LinkEngine::passwordAccepted(const QString &radioPassword)
+{
+    if (radioPassword.isEmpty() || radioPassword == m_password)
+        return true;
+    QString entry = m_password;
+    if (m_prompt.askPassword(&entry))
+        m_password = readBack(entry);
+    return radioPassword == m_password;
+}
+
+bool LinkEngine::compatible()
+{
+    const QString docModel = readBack(m_ws.band.modelCode);
+    const QString docBandText = m_ws.band.bandText;
+    const int docBand = bandCodeOf(docBandText);
+    const bool m = m_identity.modelCode == docModel;
+    const bool b = m_kind == SessionKind::Read || docBand == m_identity.bandCode;
+    const bool v = m_versions.isPaired(QLatin1String(kSoftwareVersion), m_identity.firmware);
+    if (m && b && v)
+        return true;
+    if (m && v) {
+        const int group = docBand >> 3;
+        if (group <= 3 && group == (m_identity.bandCode >> 3))
+            return m_prompt.askText(9014, MessageIcon::Exclamation, PromptButtons::OkCancel);
+        m_prompt.showText(9030, MessageIcon::Exclamation);
+        return false;
+    }
+    if (m) {
+        const QString offer = VersionTable::offerText(m_texts, QLatin1String(kSoftwareVersion),
+                                                      m_identity.firmware, 0);
+        if (m_prompt.askLiteral(offer, MessageIcon::Question, PromptButtons::YesNo))
+            m_switchFirmware = m_identity.firmware;
+        return false;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    m_prompt.showLiteral(m_texts.text(9012) + crlf + QStringLiteral("PC is ") +
+                             modelNameOf(docModel, docBandText) + crlf + QStringLiteral("Radio is ") +
+                             modelNameOf(m_identity.modelCode, bandTextOf(m_identity.bandCode)),
+                         MessageIcon::Exclamation);
+    return false;
+}
+
+void LinkEngine::advance()
+{
+    switch (m_state) {
+    case State::AwaitHandshake:
+        m_state = State::AwaitIdentity;
+        send(buildIdentify());
+        break;
+    case State::AwaitIdentity:
+        if (m_kind == SessionKind::RadioInfo) {
+            m_state = State::Transfer;
+            sendNextBlock();
+        } else {
+            m_state = State::AwaitIdentityBlock;
+            send(buildReadBlock(kIdentityBlockAddress));
+        }
+        break;
+    case State::AwaitIdentityBlock:
+        if (!compatible()) {
+            finish(m_switchFirmware.isEmpty() ? End::Refused : End::VersionSwitch);
+            return;
+        }
+        m_state = State::Transfer;
+        if (m_factory)
+            sendTestData();
+        else
+            sendNextBlock();
+        break;
+    case State::Transfer:
+        m_testDataPending = false;
+        sendNextBlock();
+        break;
+    case State::Ending:
+        finish(End::Success);
+        break;
+    case State::Idle:
+        break;
+    }
+}
+
+void LinkEngine::timeout()
+{
+    if (!m_active || m_busy > 0)
+        return;
+    Busy busy(*this);
+    m_timer.stop();
+    const bool info = m_kind == SessionKind::RadioInfo;
+    switch (m_state) {
+    case State::AwaitHandshake:
+        if (++m_handshakeAttempts <= kBudget)
+            sendHandshake();
+        else if (info)
+            radioInfoFailureDialog();
+        else
+            failureDialog();
+        break;
+    case State::AwaitIdentity:
+        if (info) {
+            radioInfoFailureDialog();
+        } else if (m_identifyBudget-- >= 2) {
+            m_state = State::AwaitHandshake;
+            sendHandshake();
+        } else {
+            failureDialog();
+        }
+        break;
+    case State::AwaitIdentityBlock:
+        if (m_identityBlockBudget-- >= 2)
+            send(buildReadBlock(kIdentityBlockAddress));
+        else
+            failureDialog();
+        break;
+    case State::Transfer:
+        if (info) {
+            radioInfoFailureDialog();
+        } else if (m_testDataPending) {
+            // The test data block has a budget of its own, like a data block.
+            if (m_testDataBudget < 1) {
+                failureDialog();
+            } else {
+                --m_testDataBudget;
+                sendTestData();
+            }
+        } else {
+            int &budget = m_blockBudgets[size_t(m_current / kBlockSize)];
+            if (budget < 1) {
+                failureDialog();
+            } else {
+                --budget;
+                sendCurrentBlock();
+            }
+        }
+        break;
+    case State::Ending:
+        // The radio need not answer "END".
+        finish(End::Success);
+        break;
+    case State::Idle:
+        break;
+    }
+}
+
+void LinkEngine::failureDialog()
+{
+    m_identifyBudget = kBudget;
+    m_identityBlockBudget = kBudget;
+    m_active = false;
+    m_handshakeAttempts = 0;
+    if (!m_prompt.askText(9008, MessageIcon::Question, PromptButtons::OkCancel)) {
+        finish(End::NoAnswer);
+        return;
+    }
+    // Try again: the whole transfer repeats from block 0000; the block
+    // budgets are not renewed.
+    m_state = State::AwaitHandshake;
+    m_active = true;
+    m_current = m_firstAddress - kBlockSize;
+    m_testDataPending = false;
+    m_lastPercent = 0;
+    m_prompt.progressChanged(0);
+    sendHandshake();
+}
+
+void LinkEngine::radioInfoFailureDialog()
+{
+    m_active = false;
+    if (!m_prompt.askText(9008, MessageIcon::Exclamation, PromptButtons::RetryCancel)) {
+        finish(End::NoAnswer);
+        return;
+    }
+    // Retry reads the radio information from its first block again, so no
+    // block is left out.
+    m_state = State::AwaitHandshake;
+    m_active = true;
+    m_current = m_firstAddress - kBlockSize;
+    sendHandshake();
+}
+
+void LinkEngine::updateProgress(int address)
+{
+    if (m_kind != SessionKind::Read && m_kind != SessionKind::Write)
+        return;
+    const int percent = percentOf(address);
+    if (percent - m_lastPercent >= 1) {
+        m_lastPercent = percent;
+        m_prompt.progressChanged(percent);
+    }
+}
+
+void LinkEngine::failPortLost()
+{
+    if (m_finishing || m_kind == SessionKind::Idle)
+        return;
+    finish(End::PortLost);
+}
+
+void LinkEngine::finish(End end)
+{
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    const SessionKind kind = m_kind;
+    const bool success = end == End::Success;
+    m_timer.stop();
+    if (!success && !m_portLost && m_transport.isOpen())
+        m_transport.send(buildEnd().frame);   // no reply is awaited
+    m_active = false;
+    m_transport.close();
+    if (kind == SessionKind::Read || kind == SessionKind::Write)
+        m_prompt.progressClosed();
+    m_kind = SessionKind::Idle;
+    m_state = State::Idle;
+    m_testDataPending = false;
+    m_rx.clear();
+
+    if (end == End::PortLost)
+        m_prompt.showTextWithDetail(9003, MessageIcon::Critical,
+                                    QStringLiteral("The port %1 failed during the session: %2")
+                                        .arg(m_transport.portName(), m_portDetail));
+    if (success && kind == SessionKind::RadioInfo)
+        decodeRadioInfo(m_ws);
+
+    Result result;
+    result.kind = kind;
+    result.end = end;
+    result.switchFirmware = m_switchFirmware;
+    m_finishing = false;
+    m_portLost = false;
+    if (m_onFinished)
+        m_onFinished(result);
+    if (success && kind == SessionKind::Read)
+        m_prompt.showText(9009, MessageIcon::Information);
+    else if (success && kind == SessionKind::Write)
+        m_prompt.showText(9010, MessageIcon::Information);
+}
+
+} // namespace m52t
