@@ -221,6 +221,17 @@ void LinkEngine::bytesReady(const QByteArray &bytes)
     dispatch(reply);
 }
 
+void LinkEngine::transportFailed(const QString &detail)
+{
+    if (m_kind == SessionKind::Idle)
+        return;
+    m_portLost = true;
+    m_portDetail = detail;
+    // Inside a handler or a question the loss is acted on when it returns.
+    if (m_busy == 0)
+        failPortLost();
+}
+
 void LinkEngine::dispatch(const QByteArray &reply)
 {
     const int e = m_echo;
