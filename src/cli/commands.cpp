@@ -1,11 +1,16 @@
 // The verbs of m52t-cli; each lives in its own file and is registered here.
 #include "cli/command.h"
+#include "cli/radio_commands.h"
 
 namespace m52t::cli {
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
     std::vector<std::unique_ptr<Command>> list;
+    list.push_back(makePortsCommand());
+    list.push_back(makeInfoCommand());
+    list.push_back(makeReadCommand());
+    list.push_back(makeWriteCommand());
     return list;
 }
 

@@ -1,0 +1,44 @@
+// m52t-cli read: a radio into a data file.
+#include "cli/radio_commands.h"
+#include "cli/radio_session.h"
+#include "radio_data/data_file.h"
+#include "radio_data/image_codec.h"
+
+namespace m52t::cli {
+
+namespace {
+class ReadCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("read"); }
+    QString summary() const override { return QStringLiteral("Read a radio into a data file"); }
+    void setup(QCommandLineParser &parser) override
+    {
+        parser.setApplicationDescription(
+            summary() + QStringLiteral(".\nSaves the decoded radio as OUT.dat (with its side file, and "
+                                       "in factory test mode its .ted file). Exit 0 on success, 1 when "
+                                       "the read failed (nothing is saved then)."));
+        addRadioOptions(parser, false);
+        parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                          QStringLiteral("The data file to write."), QStringLiteral("OUT.dat")});
+    }
+    int run(const QCommandLineParser &parser, CliContext &ctx) override
+    {
+        const QString out = parser.value(QStringLiteral("output"));
+        if (out.isEmpty()) {
+            *ctx.err << "m52t-cli read: give the data file to write with -o OUT.dat\n";
+            return ExitUsage;
+        }
+        CliEnvironment env;
+        loadEnvironment(ctx, env);
+        if (!runRadioSession(env, radioOptions(parser), SessionKind::Read, ctx))
+            return ExitFailure;
+        decodeImage(env.ws, env.settings.settingFlags);
+        CliLinkPrompt prompt(env.texts, *ctx.err, false);
+        return saveDocument(env.ws, env.settings, out, prompt) ? ExitOk : ExitFailure;
+    }
+};
+} // namespace
+
+std::unique_ptr<Command> makeReadCommand() { return std::make_unique<ReadCommand>(); }
+
+} // namespace m52t::cli

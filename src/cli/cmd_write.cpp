@@ -1,0 +1,44 @@
+// m52t-cli write: a data file into a radio.
+#include "cli/radio_commands.h"
+#include "cli/radio_session.h"
+#include "radio_data/data_file.h"
+
+namespace m52t::cli {
+
+namespace {
+class WriteCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("write"); }
+    QString summary() const override { return QStringLiteral("Write a data file into a radio"); }
+    void setup(QCommandLineParser &parser) override
+    {
+        parser.setApplicationDescription(
+            summary() + QStringLiteral(".\nOpens IN.dat (and in factory test mode its .ted file) and "
+                                       "writes it to the radio. Exit 0 on success, 1 when the file "
+                                       "does not open or the write failed or was refused."));
+        addRadioOptions(parser, true);
+        parser.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file to write."));
+    }
+    int run(const QCommandLineParser &parser, CliContext &ctx) override
+    {
+        if (parser.positionalArguments().size() != 1) {
+            *ctx.err << "m52t-cli write: give exactly one data file\n";
+            return ExitUsage;
+        }
+        const RadioOptions options = radioOptions(parser);
+        CliEnvironment env;
+        loadEnvironment(ctx, env);
+        if (options.factory)
+            env.settings.factoryTestMode = true;   // the .ted file is read with the data file
+        CliLinkPrompt prompt(env.texts, *ctx.err, false);
+        if (openDocument(env.ws, env.settings, env.versions, parser.positionalArguments().first(),
+                         false, prompt, env.texts) != OpenResult::Opened)
+            return ExitFailure;
+        return runRadioSession(env, options, SessionKind::Write, ctx) ? ExitOk : ExitFailure;
+    }
+};
+} // namespace
+
+std::unique_ptr<Command> makeWriteCommand() { return std::make_unique<WriteCommand>(); }
+
+} // namespace m52t::cli

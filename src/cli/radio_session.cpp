@@ -1,0 +1,160 @@
+#include "cli/radio_session.h"
+#include "link/port_discovery.h"
+#include "link/serial_transport.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <unistd.h>
+
+namespace m52t::cli {
+
+void addRadioOptions(QCommandLineParser &parser, bool forWrite)
+{
+    parser.addOption({QStringLiteral("port"),
+                      QStringLiteral("Serial port: a name (ttyUSB0, COM3) or a device path; default: "
+                                     "comPortName, else comPort of mysetup.ini."),
+                      QStringLiteral("DEVICE")});
+    parser.addOption({QStringLiteral("password"),
+                      QStringLiteral("Programming password of the radio (up to 4 characters)."),
+                      QStringLiteral("PW")});
+    parser.addOption({QStringLiteral("factory"),
+                      QStringLiteral("Factory test mode for this run: the test data block 1FF0 goes "
+                                     "with the transfer (and the .ted file beside the data file).")});
+    if (forWrite)
+        parser.addOption({QStringLiteral("accept-band-group"),
+                          QStringLiteral("Write to a radio of another band of the same band group "
+                                         "(answers OK to that question).")});
+}
+
+RadioOptions radioOptions(const QCommandLineParser &parser)
+{
+    RadioOptions o;
+    o.port = parser.value(QStringLiteral("port"));
+    o.password = parser.value(QStringLiteral("password"));
+    o.factory = parser.isSet(QStringLiteral("factory"));
+    o.acceptBandGroup = parser.optionNames().contains(QStringLiteral("accept-band-group")) &&
+                        parser.isSet(QStringLiteral("accept-band-group"));
+    return o;
+}
+
+void loadEnvironment(const CliContext &ctx, CliEnvironment &env)
+{
+    env.settings.appFolder = resolveAppFolder(ctx.appFolder, QCoreApplication::applicationDirPath());
+    env.settings.rootFolder = rootFolderOf(env.settings.appFolder);
+    loadStartupSettings(env.settings, systemLocaleIsPrc());
+    env.texts.load(env.settings.languagePath());
+    env.versions.load(env.settings.versionTablePath());
+}
+
+CliLinkPrompt::CliLinkPrompt(const LanguageTexts &texts, QTextStream &err, bool acceptBandGroup)
+    : m_texts(texts), m_err(err), m_acceptBandGroup(acceptBandGroup), m_bar(isatty(STDERR_FILENO) == 1)
+{
+}
+
+QString CliLinkPrompt::message(int textNumber) const
+{
+    const QString t = m_texts.text(textNumber);
+    // Without a language file the number still tells what happened.
+    return t.isEmpty() ? QStringLiteral("message #%1").arg(textNumber) : t;
+}
+
+void CliLinkPrompt::line(const QString &text)
+{
+    endBar();
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_err << t << "\n";
+    m_err.flush();
+}
+
+void CliLinkPrompt::endBar()
+{
+    if (m_barShown) {
+        m_err << "\n";
+        m_barShown = false;
+    }
+}
+
+void CliLinkPrompt::showText(int textNumber, MessageIcon)
+{
+    if (m_quiet && (textNumber == 9009 || textNumber == 9010))
+        return;
+    line(message(textNumber));
+}
+
+void CliLinkPrompt::showLiteral(const QString &text, MessageIcon) { line(text); }
+
+bool CliLinkPrompt::askText(int textNumber, MessageIcon, PromptButtons)
+{
+    if (textNumber == 9004 || textNumber == 9005)
+        return true;
+    if (textNumber == 9014) {
+        if (!m_acceptBandGroup)
+            line(message(textNumber) + QStringLiteral("\n(not confirmed: use --accept-band-group)"));
+        return m_acceptBandGroup;
+    }
+    line(message(textNumber));
+    return false;
+}
+
+bool CliLinkPrompt::askLiteral(const QString &text, MessageIcon, PromptButtons)
+{
+    line(text);
+    return false;
+}
+
+bool CliLinkPrompt::askPassword(QString *) { return false; }
+
+void CliLinkPrompt::showTextWithDetail(int textNumber, MessageIcon, const QString &detail)
+{
+    line(message(textNumber) + (detail.isEmpty() ? QString() : QLatin1Char('\n') + detail));
+}
+
+void CliLinkPrompt::progressOpened(SessionKind) { progressChanged(0); }
+
+void CliLinkPrompt::progressChanged(int percent)
+{
+    if (!m_bar)
+        return;
+    const int filled = percent * 40 / 100;
+    m_err << "\r[" << QString(filled, QLatin1Char('#')) << QString(40 - filled, QLatin1Char(' ')) << "] "
+          << qSetFieldWidth(3) << percent << qSetFieldWidth(0) << "%";
+    m_err.flush();
+    m_barShown = true;
+}
+
+void CliLinkPrompt::progressClosed() { endBar(); }
+
+bool runRadioSession(CliEnvironment &env, const RadioOptions &options, SessionKind kind, CliContext &ctx)
+{
+    if (options.factory)
+        env.settings.factoryTestMode = true;
+    CliLinkPrompt prompt(env.texts, *ctx.err, options.acceptBandGroup);
+    SerialTransport transport;
+    transport.setPortName(resolvePortName(env.settings, options.port));
+    QtLinkTimer timer;
+    LinkEngine engine(env.ws, env.settings, env.texts, env.versions, transport, timer, prompt);
+    engine.setProgrammingPassword(options.password);
+
+    QEventLoop loop;
+    bool done = false;
+    LinkEngine::Result result;
+    engine.setFinishedHandler([&](const LinkEngine::Result &r) {
+        result = r;
+        done = true;
+        loop.quit();
+    });
+    const bool started = kind == SessionKind::Read    ? engine.startRead()
+                         : kind == SessionKind::Write ? engine.startWrite()
+                                                      : engine.startRadioInfo();
+    if (!started)
+        return false;
+    if (!done)
+        loop.exec();
+    // The status flags a radio reported are remembered as the program does
+    // at its end.
+    saveSettingFlags(env.settings);
+    return result.success();
+}
+
+} // namespace m52t::cli

@@ -1,0 +1,74 @@
+#pragma once
+// What the radio verbs of m52t-cli share: their options, the program's
+// settings and texts, a prompt that never asks, and one session run on the
+// real serial port until it ends.
+#include "app/app_settings.h"
+#include "app/texts.h"
+#include "cli/command.h"
+#include "link/link_engine.h"
+#include "link/version_table.h"
+#include "radio_data/document.h"
+
+namespace m52t::cli {
+
+struct RadioOptions {
+    QString port;             // empty: the configured port
+    QString password;
+    bool factory = false;
+    bool acceptBandGroup = false;
+};
+
+// --port, --password, --factory and (for writes) --accept-band-group.
+void addRadioOptions(QCommandLineParser &parser, bool forWrite);
+RadioOptions radioOptions(const QCommandLineParser &parser);
+
+// Settings, language texts, version table and a workspace, as the program
+// starts them.
+struct CliEnvironment {
+    AppSettings settings;
+    LanguageTexts texts;
+    VersionTable versions;
+    Workspace ws;
+};
+void loadEnvironment(const CliContext &ctx, CliEnvironment &env);
+
+// The command line never asks: the confirmation of the verb is the command
+// itself, a failure dialog counts as Cancel, the password dialog as Cancel,
+// the band-group question as --accept-band-group says. Messages go to stderr
+// by their language text; a progress bar too when stderr is a terminal.
+class CliLinkPrompt : public LinkPrompt {
+public:
+    CliLinkPrompt(const LanguageTexts &texts, QTextStream &err, bool acceptBandGroup);
+
+    void showText(int textNumber, MessageIcon icon) override;
+    void showLiteral(const QString &text, MessageIcon icon) override;
+    bool askText(int textNumber, MessageIcon icon, PromptButtons buttons) override;
+    bool askLiteral(const QString &text, MessageIcon icon, PromptButtons buttons) override;
+    bool askPassword(QString *password) override;
+    void showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail) override;
+    void progressOpened(SessionKind kind) override;
+    void progressChanged(int percent) override;
+    void progressClosed() override;
+
+    // Messages of success (#9009, #9010) are left out when quiet.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+
+private:
+    QString message(int textNumber) const;
+    void line(const QString &text);
+    void endBar();
+
+    const LanguageTexts &m_texts;
+    QTextStream &m_err;
+    bool m_acceptBandGroup;
+    bool m_bar;
+    bool m_barShown = false;
+    bool m_quiet = false;
+};
+
+// Runs one session of the kind on the chosen port and waits for its end.
+// False when it did not start or did not succeed (the reason is on stderr).
+bool runRadioSession(CliEnvironment &env, const RadioOptions &options, SessionKind kind,
+                     CliContext &ctx);
+
+} // namespace m52t::cli
