@@ -1,0 +1,417 @@
+// m52t-cli against m52t-sim over a real pseudo-terminal, and the engine on
+// the real serial transport against the simulator library in-process.
+#include "app/app_settings.h"
+#include "app/texts.h"
+#include "helper_link_prompt.h"
+#include "link/link_engine.h"
+#include "link/serial_transport.h"
+#include "link/version_table.h"
+#include "radio_data/data_file.h"
+#include "radio_data/image_codec.h"
+#include "sim/lib/pty_line.h"
+#include "sim/lib/sim_radio.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace m52t;
+
+namespace {
+const QString kAppDir = QStringLiteral(M52T_APP_DIR);
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A radio memory with something in every block the read moves.
+QByteArray patternMemory()
+{
+    QByteArray m(sim::SimRadio::kMemorySize, char(0xFF));
+    for (int i = 0; i < 0x0B00; ++i)
+        m[i] = char((i * 13 + 5) & 0xFF);
+    m.replace(0x0B00, 13, QByteArray("KQ517\0\0\0V200\0", 13));
+    return m;
+}
+
+// m52t-sim as a child process; the first line it prints is the device.
+class SimProcess {
+public:
+    bool start(const QStringList &args)
+    {
+        m_proc.setProgram(kAppDir + QStringLiteral("/m52t-sim"));
+        m_proc.setArguments(args);
+        m_proc.start();
+        if (!m_proc.waitForStarted(30000))
+            return false;
+        while (!m_proc.canReadLine())
+            if (!m_proc.waitForReadyRead(30000))
+                return false;
+        device = QString::fromLocal8Bit(m_proc.readLine()).trimmed();
+        return device.startsWith(QLatin1Char('/'));
+    }
+    // SIGTERM: the simulator saves its memory and ends.
+    bool stop()
+    {
+        m_proc.terminate();
+        return m_proc.waitForFinished(30000) && m_proc.exitCode() == 0;
+    }
+    ~SimProcess()
+    {
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.kill();
+            m_proc.waitForFinished(30000);
+        }
+    }
+    QString device;
+
+private:
+    QProcess m_proc;
+};
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TestLinkEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cliReadEqualsDecodeOfRadio();
+    void cliWriteLeavesEncodedDocument();
+    void cliFactoryModeMovesTestData();
+    void cliInfo();
+    void cliFaults_data();
+    void cliFaults();
+    void cliNoSuchPort();
+    void cliHelp();
+    void engineOnRealPort_data();
+    void engineOnRealPort();
+    void engineCablePulled();
+
+private:
+    CliRun cli(const QStringList &args);
+    QString expectedText(int number) const;
+    // The data file the program saves for a radio memory, decoded here.
+    QByteArray decodedDataFile(const QByteArray &memory, const QString &name);
+
+    QTemporaryDir m_dir;
+    QString m_app;        // AppFolder of the runs, a copy of the built one
+    LanguageTexts m_texts;
+};
+
+void TestLinkEndToEnd::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_app = m_dir.filePath(QStringLiteral("V200"));
+    QVERIFY(QDir().mkpath(m_app + QStringLiteral("/language")));
+    for (const QString &name : QDir(kAppDir + QStringLiteral("/language")).entryList(QDir::Files))
+        QVERIFY(QFile::copy(kAppDir + QStringLiteral("/language/") + name,
+                            m_app + QStringLiteral("/language/") + name));
+    QFile::copy(QStringLiteral(M52T_ROOT_DIR "/Version.ini"), m_dir.filePath(QStringLiteral("Version.ini")));
+    m_texts.load(m_app + QStringLiteral("/language/english.ini"));
+}
+
+CliRun TestLinkEndToEnd::cli(const QStringList &args)
+{
+    QProcess p;
+    p.setProgram(kAppDir + QStringLiteral("/m52t-cli"));
+    p.setArguments(QStringList{QStringLiteral("--app-folder"), m_app} + args);
+    p.start();
+    CliRun r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+QString TestLinkEndToEnd::expectedText(int number) const
+{
+    const QString t = m_texts.text(number);
+    return t.isEmpty() ? QStringLiteral("message #%1").arg(number) : t;
+}
+
+QByteArray TestLinkEndToEnd::decodedDataFile(const QByteArray &memory, const QString &name)
+{
+    Workspace ws;
+    AppSettings settings;
+    ws.image.setBytes(0, memory.left(RadioImage::kSize));
+    decodeImage(ws, settings.settingFlags);
+    SilentPrompt prompt;
+    const QString path = m_dir.filePath(name);
+    if (!saveDocument(ws, settings, path, prompt))
+        return QByteArray();
+    return readFile(path);
+}
+
+void TestLinkEndToEnd::cliReadEqualsDecodeOfRadio()
+{
+    const QString image = m_dir.filePath(QStringLiteral("radio.bin"));
+    QVERIFY(writeFile(image, patternMemory()));
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--image"), image}));
+    const QString out = m_dir.filePath(QStringLiteral("read.dat"));
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("--port"), sim.device, QStringLiteral("-o"), out});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(expectedText(9009)), qPrintable(r.err));
+    QVERIFY(!r.err.contains(QLatin1Char('%')));   // no progress bar when stderr is not a terminal
+    const QByteArray expected = decodedDataFile(patternMemory(), QStringLiteral("expected.dat"));
+    QCOMPARE(expected.size(), kDataFileSize);
+    QCOMPARE(readFile(out), expected);
+    QVERIFY(QFile::exists(sideFilePath(out)));
+}
+
+void TestLinkEndToEnd::cliWriteLeavesEncodedDocument()
+{
+    // A data file to write: the decode of a patterned radio.
+    const QByteArray file = decodedDataFile(patternMemory(), QStringLiteral("towrite.dat"));
+    QVERIFY(!file.isEmpty());
+    const QString in = m_dir.filePath(QStringLiteral("towrite.dat"));
+    const QString saved = m_dir.filePath(QStringLiteral("written.bin"));
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--save"), saved, QStringLiteral("--status"), QStringLiteral("3"),
+                       QStringLiteral("--firmware"), QStringLiteral("V200")}));
+    const CliRun r = cli({QStringLiteral("write"), QStringLiteral("--port"), sim.device, in});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(expectedText(9010)), qPrintable(r.err));
+    QVERIFY(sim.stop());
+
+    // What the write must have sent: the encoded document, with the
+    // identity bytes the radio reported.
+    Workspace ws;
+    AppSettings settings;
+    VersionTable versions;
+    SilentPrompt prompt;
+    QCOMPARE(openDocument(ws, settings, versions, in, false, prompt, m_texts), OpenResult::Opened);
+    ws.image.fillAll(0xFF);
+    encodeImage(ws);
+    ws.image.setBytes(0x0B00, QByteArray("KQ517\0\0", 7));
+    ws.image.setBytes(0x0B08, QByteArray("V200"));
+    ws.image.set(0x0B0C, 3);
+    const QByteArray memory = readFile(saved);
+    QCOMPARE(memory.size(), sim::SimRadio::kMemorySize);
+    QCOMPARE(memory.left(RadioImage::kSize), ws.image.toByteArray());
+    // Nothing beyond the image is written.
+    QCOMPARE(memory.mid(RadioImage::kSize), QByteArray(sim::SimRadio::kMemorySize - RadioImage::kSize, char(0xFF)));
+}
+
+void TestLinkEndToEnd::cliFactoryModeMovesTestData()
+{
+    const QByteArray radioTest = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QString saved = m_dir.filePath(QStringLiteral("factory.bin"));
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--poke"), QStringLiteral("0x1FF0:") + QString::fromLatin1(radioTest.toHex()),
+                       QStringLiteral("--save"), saved}));
+    const QString dat = m_dir.filePath(QStringLiteral("factory.dat"));
+    CliRun r = cli({QStringLiteral("read"), QStringLiteral("--factory"), QStringLiteral("--port"), sim.device,
+                    QStringLiteral("-o"), dat});
+    QCOMPARE(r.exitCode, 0);
+    const QString ted = companionTestDataPath(dat);
+    QCOMPARE(readFile(ted), radioTest);
+
+    // New test values go back with byte 15 set to A5.
+    const QByteArray newTest = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10");
+    QVERIFY(writeFile(ted, newTest));
+    r = cli({QStringLiteral("write"), QStringLiteral("--factory"), QStringLiteral("--port"), sim.device, dat});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(sim.stop());
+    QByteArray expected = newTest;
+    expected[15] = char(0xA5);
+    QCOMPARE(readFile(saved).mid(0x1FF0, 16), expected);
+
+    // Without --factory the block is not touched.
+    SimProcess plain;
+    const QString saved2 = m_dir.filePath(QStringLiteral("plain.bin"));
+    QVERIFY(plain.start({QStringLiteral("--save"), saved2}));
+    QCOMPARE(cli({QStringLiteral("write"), QStringLiteral("--port"), plain.device, dat}).exitCode, 0);
+    QVERIFY(plain.stop());
+    QCOMPARE(readFile(saved2).mid(0x1FF0, 16), QByteArray(16, char(0xFF)));
+}
+
+void TestLinkEndToEnd::cliInfo()
+{
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--band"), QStringLiteral("8"),
+                       QStringLiteral("--poke"), QStringLiteral("0x0B40:4142313200"),       // serial number
+                       QStringLiteral("--poke"), QStringLiteral("0x0B50:323032342D3031"),   // factory date
+                       QStringLiteral("--password"), QStringLiteral("99")}));
+    const CliRun r = cli({QStringLiteral("info"), QStringLiteral("--port"), sim.device});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.out.contains(QStringLiteral("SerialNo: AB12\n")), qPrintable(r.out));
+    QVERIFY(r.out.contains(QStringLiteral("FactoryDate: 2024-01\n")));
+    QVERIFY(r.out.contains(QStringLiteral("Band: 136 - 174 MHz\n")));
+    QVERIFY(r.out.contains(QStringLiteral("Model: KQ-M21T\n")));
+}
+
+void TestLinkEndToEnd::cliFaults_data()
+{
+    QTest::addColumn<QStringList>("simArgs");
+    QTest::addColumn<QStringList>("cliArgs");   // the verb and its options; --port is added
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");       // expected on stderr
+    QTest::addColumn<int>("text");              // or this text number
+
+    const QString out = m_dir.filePath(QStringLiteral("fault.dat"));
+    const QStringList read = {QStringLiteral("read"), QStringLiteral("-o"), out};
+    QTest::newRow("silent radio") << QStringList{"--silent"} << read << 1 << QString() << 9008;
+    QTest::newRow("no identify") << QStringList{"--no-identify"} << QStringList{"info"} << 1 << QString() << 9008;
+    QTest::newRow("block lost for good") << QStringList{"--drop-block", "0x0200:all"} << read << 1 << QString() << 9008;
+    QTest::newRow("block lost three times") << QStringList{"--drop-block", "0x0200:3"} << read << 0 << QString() << 9009;
+    QTest::newRow("garbled twice") << QStringList{"--garble-block", "0x0AF0:2"} << read << 0 << QString() << 9009;
+    QTest::newRow("trailing byte") << QStringList{"--trailing-byte"} << read << 0 << QString() << 9009;
+    QTest::newRow("no END reply") << QStringList{"--no-end-reply"} << read << 0 << QString() << 9009;
+    QTest::newRow("password, none given") << QStringList{"--password", "12"} << read << 1 << "PassWord Failure!" << 0;
+    QTest::newRow("password given") << QStringList{"--password", "12"} << (read + QStringList{"--password", "12"}) << 0 << QString() << 9009;
+    QTest::newRow("other model") << QStringList{"--model", "ZZ1"} << read << 1 << "Radio is ZZ1" << 0;
+    QTest::newRow("firmware of another version") << QStringList{"--firmware", "V210"} << read << 1 << "V2.10" << 0;
+    QTest::newRow("cable pulled") << QStringList{"--hangup-block", "0x0300"} << read << 1 << "failed during the session" << 9003;
+}
+
+void TestLinkEndToEnd::cliFaults()
+{
+    QFETCH(QStringList, simArgs);
+    QFETCH(QStringList, cliArgs);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QFETCH(int, text);
+    SimProcess sim;
+    QVERIFY(sim.start(simArgs));
+    const CliRun r = cli(cliArgs + QStringList{QStringLiteral("--port"), sim.device});
+    QCOMPARE(r.exitCode, exitCode);
+    if (!message.isEmpty())
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    if (text)
+        QVERIFY2(r.err.contains(expectedText(text)), qPrintable(r.err));
+    if (exitCode != 0 && cliArgs.first() == QLatin1String("read"))
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("fault.dat"))));
+    QFile::remove(m_dir.filePath(QStringLiteral("fault.dat")));
+}
+
+void TestLinkEndToEnd::cliNoSuchPort()
+{
+    const CliRun r = cli({QStringLiteral("info"), QStringLiteral("--port"), QStringLiteral("/dev/m52t-no-such-port")});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.err.contains(expectedText(9003)));
+    QVERIFY(r.err.contains(QStringLiteral("/dev/m52t-no-such-port")));
+}
+
+void TestLinkEndToEnd::cliHelp()
+{
+    QProcess p;
+    p.start(kAppDir + QStringLiteral("/m52t-sim"), {QStringLiteral("--help")});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString help = QString::fromLocal8Bit(p.readAllStandardOutput());
+    for (const char *option : {"--image", "--save", "--paced", "--silent", "--no-identify", "--drop-block",
+                               "--garble-block", "--resend-block", "--trailing-byte", "--no-end-reply",
+                               "--password", "--hangup-block"})
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("--help")});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains(QStringLiteral("--factory")));
+}
+
+void TestLinkEndToEnd::engineOnRealPort_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("read") << false << false;
+    QTest::newRow("write") << true << false;
+    QTest::newRow("read, paced") << false << true;
+}
+
+void TestLinkEndToEnd::engineOnRealPort()
+{
+    QFETCH(bool, write);
+    QFETCH(bool, paced);
+    sim::SimRadio radio;
+    radio.memory() = patternMemory();
+    radio.faults().dropBlock[0x0400] = 1;   // one real 150 ms timeout on the way
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.setPaced(paced);
+    line.start();
+
+    Workspace ws;
+    AppSettings settings;
+    LanguageTexts texts;
+    VersionTable versions;
+    ScriptedLinkPrompt prompt;
+    SerialTransport transport;
+    transport.setPortName(line.devicePath());
+    QtLinkTimer timer;
+    LinkEngine engine(ws, settings, texts, versions, transport, timer, prompt);
+    bool done = false;
+    LinkEngine::Result result;
+    engine.setFinishedHandler([&](const LinkEngine::Result &r) {
+        result = r;
+        done = true;
+    });
+    QVERIFY(write ? engine.startWrite() : engine.startRead());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
+    line.stop();
+    QCOMPARE(result.end, LinkEngine::End::Success);
+    if (write)
+        QCOMPARE(radio.memory().left(RadioImage::kSize), ws.image.toByteArray());
+    else
+        QCOMPARE(ws.image.toByteArray(), patternMemory().left(RadioImage::kSize));
+    QCOMPARE(radio.commandLog().count(write ? QStringLiteral("W0400") : QStringLiteral("R0400")), 2);
+}
+
+void TestLinkEndToEnd::engineCablePulled()
+{
+    sim::SimRadio radio;
+    radio.faults().hangupBlock = 0x0100;
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+
+    Workspace ws;
+    AppSettings settings;
+    LanguageTexts texts;
+    VersionTable versions;
+    ScriptedLinkPrompt prompt;
+    prompt.tryAgain = {true, true, true};
+    SerialTransport transport;
+    transport.setPortName(line.devicePath());
+    QtLinkTimer timer;
+    LinkEngine engine(ws, settings, texts, versions, transport, timer, prompt);
+    bool done = false;
+    LinkEngine::Result result;
+    engine.setFinishedHandler([&](const LinkEngine::Result &r) {
+        result = r;
+        done = true;
+    });
+    ws.doc.identity.modelCode = QStringLiteral("unchanged");
+    QVERIFY(engine.startRead());
+    QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
+    line.stop();
+    QCOMPARE(result.end, LinkEngine::End::PortLost);
+    QVERIFY(!prompt.asked.contains(9008));   // the hang-up is seen at once, not as silence
+    QCOMPARE(prompt.texts.last(), 9003);
+    QVERIFY(prompt.details.last().contains(line.devicePath()));
+    QVERIFY(!transport.isOpen());
+    QCOMPARE(ws.doc.identity.modelCode, QStringLiteral("unchanged"));
+}
+
+QTEST_GUILESS_MAIN(TestLinkEndToEnd)
+#include "tst_link_e2e.moc"
