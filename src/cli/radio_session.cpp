@@ -127,6 +127,11 @@ void CliLinkPrompt::progressClosed() { endBar(); }
 
 bool runRadioSession(CliEnvironment &env, const RadioOptions &options, SessionKind kind, CliContext &ctx)
 {
+    if (options.password.size() > 4) {
+        // The radio keeps four characters; a longer entry could never match.
+        *ctx.err << "m52t-cli: the programming password has at most 4 characters\n";
+        return false;
+    }
     if (options.factory)
         env.settings.factoryTestMode = true;
     CliLinkPrompt prompt(env.texts, *ctx.err, options.acceptBandGroup);

@@ -279,6 +279,7 @@ void TestLinkEndToEnd::cliFaults_data()
     QTest::newRow("no END reply") << QStringList{"--no-end-reply"} << read << 0 << QString() << 9009;
     QTest::newRow("password, none given") << QStringList{"--password", "12"} << read << 1 << "PassWord Failure!" << 0;
     QTest::newRow("password given") << QStringList{"--password", "12"} << (read + QStringList{"--password", "12"}) << 0 << QString() << 9009;
+    QTest::newRow("password too long") << QStringList{} << (read + QStringList{"--password", "12345"}) << 1 << "at most 4 characters" << 0;
     QTest::newRow("other model") << QStringList{"--model", "ZZ1"} << read << 1 << "Radio is ZZ1" << 0;
     QTest::newRow("firmware of another version") << QStringList{"--firmware", "V210"} << read << 1 << "V2.10" << 0;
     QTest::newRow("cable pulled") << QStringList{"--hangup-block", "0x0300"} << read << 1 << "failed during the session" << 9003;
