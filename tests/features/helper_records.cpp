@@ -16,10 +16,10 @@ const QStringList kAlertNames = {
 const QStringList kKeyNames = {"longPressTime", "alarmLongPressTime", "pf1Long",
                                "pf1Short",      "pf2Long",            "pf2Short"};
 
-QMap<QString, int> parseValues(const QString &spec)
+QMap<QString, int> parseValues(const QString &pairs)
 {
     QMap<QString, int> out;
-    for (const QString &item : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &item : pairs.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QStringList kv = item.split(QLatin1Char('='));
         if (kv.size() == 2)
             out.insert(kv[0], kv[1].toInt());

@@ -10,7 +10,7 @@
 namespace m52t::testing {
 
 // "name=value name=value" as a map.
-QMap<QString, int> parseValues(const QString &spec);
+QMap<QString, int> parseValues(const QString &pairs);
 
 // An image of 0xFF with `hex` (spaces allowed) written at `offset`.
 RadioImage imageWith(int offset, const QByteArray &hex);
