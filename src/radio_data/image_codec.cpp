@@ -1,6 +1,8 @@
 #include "radio_data/image_codec.h"
 #include "radio_data/document.h"
 #include "radio_data/identity.h"
+#include "features/feature_blocks.h"
+#include "features/test_freq_codec.h"
 
 namespace m52t {
 
@@ -21,10 +23,12 @@ void decodeImage(Workspace &ws, std::array<quint8, 4> &settingFlags)
     // 1-2. Channel slots, ascending, so the table ends sorted by number.
     doc.channels.clear();
     // 3. Test-frequency pairs.
+    decodeTestPairs(ws.image, doc.testPairs);
     // 4. Identity.
     decodeIdentity(ws.image, doc, ws.band);
     ws.radioInfo.bandCode = ws.image.at(0x0B07);
     // 5. Feature blocks: options, DTMF, message, keys, scan, alert.
+    decodeFeatureBlocks(ws.image, doc);
     // 6. Status flags.
     decodeStatusFlags(ws, settingFlags);
 }
@@ -39,9 +43,11 @@ void encodeImage(Workspace &ws)
     img.fill(0x0820, 0x0ABF, 0xFF);
     // 3. Channel records in table order.
     // 4. Test-frequency pairs.
+    encodeTestPairs(img, ws.doc.testPairs);
     // 5. Identity.
     encodeIdentity(img, ws.doc, ws.band);
     // 6. Feature blocks: options, DTMF, message, keys, scan, alert.
+    encodeFeatureBlocks(img, ws.doc);
     // 7. The status byte stays as read.
 }
 
