@@ -12,13 +12,13 @@ namespace {
 // The small fields setChannelField stores, with the largest value each may
 // hold. A value outside 0..max becomes 0, the first list entry, so a bad
 // index can never spill into the neighbouring bits of the channel slot.
-struct FieldSpec {
+struct SmallField {
     int col;
     qint16 ChannelRecord::*field;
     int max;
 };
 
-const FieldSpec kFields[] = {
+const SmallField kFields[] = {
     {ColRxTone, &ChannelRecord::rxTone, kLastTone},
     {ColTxTone, &ChannelRecord::txTone, kLastTone},
     {ColTxPower, &ChannelRecord::txPower, 2},
@@ -39,9 +39,9 @@ const FieldSpec kFields[] = {
     {ColAutoDial2, &ChannelRecord::autoDial2, 16},
 };
 
-const FieldSpec *fieldOf(int col)
+const SmallField *fieldOf(int col)
 {
-    for (const FieldSpec &f : kFields)
+    for (const SmallField &f : kFields)
         if (f.col == col)
             return &f;
     return nullptr;
@@ -179,14 +179,14 @@ void ChannelEditor::setChannelField(ChannelRecord &r, int col, const QString &va
         return;
     }
 
-    const FieldSpec *spec = fieldOf(col);
-    if (!spec)
+    const SmallField *small = fieldOf(col);
+    if (!small)
         return;   // name, ID code and unknown codes have no field
     const auto number = parseDecimal(value);
     if (!number)
         return;
-    const qint64 raw = number->roundedEven();
-    const qint16 v = (raw < 0 || raw > spec->max) ? qint16(0) : qint16(raw);
+    const qint64 raw = number->wholeRoundedEven();
+    const qint16 v = (raw < 0 || raw > small->max) ? qint16(0) : qint16(raw);
 
     switch (col) {
     case ColRxTone: {
@@ -214,7 +214,7 @@ void ChannelEditor::setChannelField(ChannelRecord &r, int col, const QString &va
             r.busyLock = 1;
         break;
     default:
-        r.*(spec->field) = v;
+        r.*(small->field) = v;
         break;
     }
 }

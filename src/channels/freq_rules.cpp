@@ -62,6 +62,16 @@ qint64 ExactDecimal::roundedEven() const
     return negative ? -mag : mag;
 }
 
+qint64 ExactDecimal::wholeRoundedEven() const
+{
+    const qint64 whole = units / kUnitsPerMhz;
+    const qint64 rest = units % kUnitsPerMhz;
+    const qint64 half = kUnitsPerMhz / 2;
+    const bool up = rest > half || (rest == half && (tail != Exact || (whole & 1)));
+    const qint64 mag = whole + (up ? 1 : 0);
+    return negative ? -mag : mag;
+}
+
 int ExactDecimal::compare(qint64 signedUnits) const
 {
     const auto magnitudeVs = [this](qint64 x) {

@@ -31,6 +31,9 @@ struct ExactDecimal {
     qint64 rounded() const;
     // Signed units, rounded to nearest with ties to even.
     qint64 roundedEven() const;
+    // The value rounded to a whole number, ties to even (list indices and
+    // check-box values arrive as number texts).
+    qint64 wholeRoundedEven() const;
     // -1, 0 or 1 as the exact value is below, at or above `signedUnits`.
     int compare(qint64 signedUnits) const;
 };
