@@ -90,6 +90,7 @@ private Q_SLOTS:
     void nearestChannel();
     void deletionMovesReferences();
     void guardAndBadPositions();
+    void addChannelDirect();
     void listeners();
 };
 
@@ -361,6 +362,8 @@ void TestChannelEditor::txEntry_data()
     // TX equal to the current one: nothing changes, the empty shift stays.
     QTest::newRow("equal to rx") << false << "436.125" << "436.12500" << 0 << QString(7, QChar(0))
                                  << 0 << 0;
+    // Cleared in absolute mode: not turned into BandLow, the channel goes simplex.
+    QTest::newRow("absolute cleared") << false << "" << "" << 0 << "0000000" << 0 << 0;
     QTest::newRow("offset minus") << true << "-0.6" << "-0.6" << 1 << "0060000" << 0 << 0;
     QTest::newRow("offset unsigned") << true << "0.6" << "0.6" << 0 << "0060000" << 0 << 0;
     // An offset shift is not band-checked, but it fits the seven digits.
@@ -515,6 +518,25 @@ void TestChannelEditor::guardAndBadPositions()
     }
     QCOMPARE(f.doc.channels.count(), 0);
     QVERIFY(f.listener.updated.isEmpty());
+}
+
+void TestChannelEditor::addChannelDirect()
+{
+    BandState band;
+    band.setBandText(QStringLiteral("446 - 447 MHz"));
+    ChannelTable table;
+    ChannelRecord *r = addChannel(table, band, 1, QStringLiteral("446.5"));
+    QVERIFY(r);
+    QCOMPARE(r->rxFre, QStringLiteral("44650000"));
+    QCOMPARE(r->shiftFre, QString(7, QChar(0)));
+    QCOMPARE(int(r->txPower), 0);
+    QCOMPARE(int(r->spacing), 2);
+    QVERIFY(!addChannel(table, band, 1, QStringLiteral("446.5")));    // already there
+    QVERIFY(!addChannel(table, band, 0, QStringLiteral("446.5")));
+    QVERIFY(!addChannel(table, band, 129, QStringLiteral("446.5")));
+    for (int n = 2; n <= 128; ++n)
+        QVERIFY(addChannel(table, band, n, QStringLiteral("446.5")));
+    QCOMPARE(table.count(), 128);
 }
 
 void TestChannelEditor::listeners()
