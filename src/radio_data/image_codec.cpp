@@ -1,4 +1,6 @@
 #include "radio_data/image_codec.h"
+#include "channels/freq_rules.h"
+#include "radio_data/channel_slots.h"
 #include "radio_data/document.h"
 #include "radio_data/identity.h"
 #include "features/feature_blocks.h"
@@ -22,6 +24,11 @@ void decodeImage(Workspace &ws, std::array<quint8, 4> &settingFlags)
     Document &doc = ws.doc;
     // 1-2. Channel slots, ascending, so the table ends sorted by number.
     doc.channels.clear();
+    {
+        const FreqRules rules(ws.band);   // digits from slots never need a message
+        for (int slot = 0; slot < kChannelSlotCount; ++slot)
+            decodeChannelSlot(ws.image, slot, doc.channels, rules);
+    }
     // 3. Test-frequency pairs.
     decodeTestPairs(ws.image, doc.testPairs);
     // 4. Identity.
@@ -36,12 +43,19 @@ void decodeImage(Workspace &ws, std::array<quint8, 4> &settingFlags)
 void encodeImage(Workspace &ws)
 {
     RadioImage &img = ws.image;
+    // 1. The channel count.
+    const int channelCount = ws.doc.channels.count();
     // 2. Erase the channel bitmaps, the slots and the settings area.
     img.fill(0x0800, 0x080F, 0xFF);
     img.fill(0x0810, 0x081F, 0xFF);
     img.fill(0x0000, 0x07FF, 0xFF);
     img.fill(0x0820, 0x0ABF, 0xFF);
     // 3. Channel records in table order.
+    {
+        const FreqRules rules(ws.band);
+        for (int i = 0; i < channelCount; ++i)
+            encodeChannelRecord(img, ws.doc.channels.at(i), rules);
+    }
     // 4. Test-frequency pairs.
     encodeTestPairs(img, ws.doc.testPairs);
     // 5. Identity.
