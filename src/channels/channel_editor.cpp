@@ -255,4 +255,9 @@ void ChannelEditor::fixChannelRefs()
     notify([](ChannelEditListener *l) { l->channelRefsChanged(); });
 }
 
+void ChannelEditor::notifyAllChannelsChanged()
+{
+    notify([](ChannelEditListener *l) { l->allChannelsChanged(); });
+}
+
 } // namespace m52t

@@ -59,6 +59,9 @@ public:
     // normalizeBusyLock has run for this channel: the edit dialog rebuilds
     // its busy-lock list.
     virtual void busyLockNormalized(int /*channelNo*/) {}
+    // Many channels changed at once (clipboard commands, batch set-up, a
+    // habit that changes how TX shows): views redraw everything.
+    virtual void allChannelsChanged() {}
 };
 
 // The band whose new channels get TxPower 0 and Spacing 2, and keep power 0.
@@ -110,6 +113,8 @@ public:
     // Moves the emergency and both priority references onto existing
     // channels, then tells the listeners.
     void fixChannelRefs();
+    // Tells the views that many channels changed at once.
+    void notifyAllChannelsChanged();
 
 private:
     template <typename Fn>
