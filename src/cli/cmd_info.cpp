@@ -20,8 +20,8 @@ public:
     }
     int run(const QCommandLineParser &parser, CliContext &ctx) override
     {
-        CliEnvironment env;
-        loadEnvironment(ctx, env);
+        CliEnv env;
+        initEnv(env, ctx);
         if (!runRadioSession(env, radioOptions(parser), SessionKind::RadioInfo, ctx))
             return ExitFailure;
         const RadioInfo &r = env.ws.radioInfo;

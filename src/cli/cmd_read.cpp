@@ -28,12 +28,12 @@ public:
             *ctx.err << "m52t-cli read: give the data file to write with -o OUT.dat\n";
             return ExitUsage;
         }
-        CliEnvironment env;
-        loadEnvironment(ctx, env);
+        CliEnv env;
+        initEnv(env, ctx);
         if (!runRadioSession(env, radioOptions(parser), SessionKind::Read, ctx))
             return ExitFailure;
         decodeImage(env.ws, env.settings.settingFlags);
-        CliLinkPrompt prompt(env.texts, *ctx.err, false);
+        CliPrompt prompt(env.texts, *ctx.err);
         return saveDocument(env.ws, env.settings, out, prompt) ? ExitOk : ExitFailure;
     }
 };

@@ -26,11 +26,11 @@ public:
             return ExitUsage;
         }
         const RadioOptions options = radioOptions(parser);
-        CliEnvironment env;
-        loadEnvironment(ctx, env);
+        CliEnv env;
+        initEnv(env, ctx);
         if (options.factory)
             env.settings.factoryTestMode = true;   // the .ted file is read with the data file
-        CliLinkPrompt prompt(env.texts, *ctx.err, false);
+        CliPrompt prompt(env.texts, *ctx.err);
         if (openDocument(env.ws, env.settings, env.versions, parser.positionalArguments().first(),
                          false, prompt, env.texts) != OpenResult::Opened)
             return ExitFailure;

@@ -4,9 +4,18 @@
 
 namespace m52t::cli {
 
+std::unique_ptr<Command> makeNewCommand();
+std::unique_ptr<Command> makeEncodeCommand();
+std::unique_ptr<Command> makeDecodeCommand();
+std::unique_ptr<Command> makeShowCommand();
+
 std::vector<std::unique_ptr<Command>> allCommands()
 {
     std::vector<std::unique_ptr<Command>> list;
+    list.push_back(makeNewCommand());
+    list.push_back(makeEncodeCommand());
+    list.push_back(makeDecodeCommand());
+    list.push_back(makeShowCommand());
     list.push_back(makePortsCommand());
     list.push_back(makeInfoCommand());
     list.push_back(makeReadCommand());

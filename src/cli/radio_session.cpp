@@ -2,7 +2,6 @@
 #include "link/port_discovery.h"
 #include "link/serial_transport.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <unistd.h>
 
@@ -37,15 +36,6 @@ RadioOptions radioOptions(const QCommandLineParser &parser)
     return o;
 }
 
-void loadEnvironment(const CliContext &ctx, CliEnvironment &env)
-{
-    env.settings.appFolder = resolveAppFolder(ctx.appFolder, QCoreApplication::applicationDirPath());
-    env.settings.rootFolder = rootFolderOf(env.settings.appFolder);
-    loadStartupSettings(env.settings, systemLocaleIsPrc());
-    env.texts.load(env.settings.languagePath());
-    env.versions.load(env.settings.versionTablePath());
-}
-
 CliLinkPrompt::CliLinkPrompt(const LanguageTexts &texts, QTextStream &err, bool acceptBandGroup)
     : m_texts(texts), m_err(err), m_acceptBandGroup(acceptBandGroup), m_bar(isatty(STDERR_FILENO) == 1)
 {
@@ -63,7 +53,7 @@ void CliLinkPrompt::line(const QString &text)
     endBar();
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    m_err << t << "\n";
+    m_err << "m52t-cli: " << t << "\n";
     m_err.flush();
 }
 
@@ -125,7 +115,7 @@ void CliLinkPrompt::progressChanged(int percent)
 
 void CliLinkPrompt::progressClosed() { endBar(); }
 
-bool runRadioSession(CliEnvironment &env, const RadioOptions &options, SessionKind kind, CliContext &ctx)
+bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind, CliContext &ctx)
 {
     if (options.password.size() > 4) {
         // The radio keeps four characters; a longer entry could never match.

@@ -2,12 +2,8 @@
 // What the radio verbs of m52t-cli share: their options, the program's
 // settings and texts, a prompt that never asks, and one session run on the
 // real serial port until it ends.
-#include "app/app_settings.h"
-#include "app/texts.h"
-#include "cli/command.h"
+#include "cli/cli_support.h"
 #include "link/link_engine.h"
-#include "link/version_table.h"
-#include "radio_data/document.h"
 
 namespace m52t::cli {
 
@@ -21,16 +17,6 @@ struct RadioOptions {
 // --port, --password, --factory and (for writes) --accept-band-group.
 void addRadioOptions(QCommandLineParser &parser, bool forWrite);
 RadioOptions radioOptions(const QCommandLineParser &parser);
-
-// Settings, language texts, version table and a workspace, as the program
-// starts them.
-struct CliEnvironment {
-    AppSettings settings;
-    LanguageTexts texts;
-    VersionTable versions;
-    Workspace ws;
-};
-void loadEnvironment(const CliContext &ctx, CliEnvironment &env);
 
 // The command line never asks: the confirmation of the verb is the command
 // itself, a failure dialog counts as Cancel, the password dialog as Cancel,
@@ -68,7 +54,7 @@ private:
 
 // Runs one session of the kind on the chosen port and waits for its end.
 // False when it did not start or did not succeed (the reason is on stderr).
-bool runRadioSession(CliEnvironment &env, const RadioOptions &options, SessionKind kind,
+bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind,
                      CliContext &ctx);
 
 } // namespace m52t::cli

@@ -1,35 +1,59 @@
-// PLACEHOLDER, to be replaced by the radio-information codec of the features
-// work: a minimal decode so the link's radio-information session can be run
-// and tested end to end before that lands.
 #include "features/radio_info_codec.h"
+#include "features/feature_records.h"
+#include "radio_data/document.h"
 #include "radio_data/fixed_text.h"
 
 namespace m52t {
 
 namespace {
-QString field(const QByteArray &area, int offset, int length)
+constexpr int kModelOffset = 0xB00;   // 2816, seven characters
+constexpr int kModelLength = 7;
+constexpr int kBandOffset = 0xB07;    // 2823
+
+struct AreaText {
+    int offset;
+    int length;
+    QString RadioInfo::*field;
+    bool fixedWidth;                  // read back (blanks dropped) when set
+};
+
+const AreaText kAreaTexts[] = {
+    {0, 4, &RadioInfo::salesArea, false},
+    {16, 8, &RadioInfo::batchNo, true},
+    {32, 4, &RadioInfo::customerCode, true},
+    {48, 16, &RadioInfo::serialNo, true},
+    {64, 16, &RadioInfo::factoryDate, true},
+    {80, 16, &RadioInfo::repairDate, true},
+    {96, 96, &RadioInfo::repairReason, true},
+    {432, 16, &RadioInfo::dealerCode, true},
+    {448, 16, &RadioInfo::stockInDate, true},
+    {464, 16, &RadioInfo::salesDate, true},
+    {480, 16, &RadioInfo::handledBy, true},
+};
+
+QString sourceText(const QByteArray &source)
 {
-    return readBack(fromSingleByte(takeUntil(area.mid(offset, length), length, true, true)));
+    return fromSingleByte(takeUntil(source, source.size(), true, true));
+}
+
+QByteArray areaBytes(const QByteArray &area, int offset, int length)
+{
+    QByteArray out = area.mid(offset, length);
+    out.append(QByteArray(length - out.size(), char(0xFF)));
+    return out;
 }
 } // namespace
 
-void decodeRadioInfo(Workspace &ws)
+void decodeRadioInfo(const RadioImage &img, const QByteArray &area, RadioInfo &info)
 {
-    RadioInfo &r = ws.radioInfo;
-    const QByteArray &a = ws.radioInfoArea;
-    r.bandCode = ws.image.at(0x0B07);
-    r.modelText = field(ws.image.bytes(0x0B00, 7), 0, 7);
-    r.salesArea = field(a, 0, 4);
-    r.batchNo = field(a, 16, 8);
-    r.customerCode = field(a, 32, 4);
-    r.serialNo = field(a, 48, 16);
-    r.factoryDate = field(a, 64, 16);
-    r.repairDate = field(a, 80, 16);
-    r.repairReason = field(a, 96, 96);
-    r.dealerCode = field(a, 432, 16);
-    r.stockInDate = field(a, 448, 16);
-    r.salesDate = field(a, 464, 16);
-    r.handledBy = field(a, 480, 16);
+    info.bandCode = qint16(img.at(kBandOffset));
+    info.modelText = sourceText(img.bytes(kModelOffset, kModelLength));
+    for (const AreaText &t : kAreaTexts) {
+        const QString text = sourceText(areaBytes(area, t.offset, t.length));
+        info.*t.field = t.fixedWidth ? readBack(text) : text;
+    }
 }
+
+void decodeRadioInfo(Workspace &ws) { decodeRadioInfo(ws.image, ws.radioInfoArea, ws.radioInfo); }
 
 } // namespace m52t

@@ -1,0 +1,37 @@
+#pragma once
+// Everything a window of the program works on: the settings, the language
+// texts, the version table, the workspace (document, snapshot, image) and the
+// single write path for channel edits. One instance per program run, owned by
+// main() (or a test) and handed to every window by reference.
+#include "app/app_settings.h"
+#include "app/texts.h"
+#include "app/ui/gui_prompt.h"
+#include "channels/channel_editor.h"
+#include "link/version_table.h"
+#include "radio_data/document.h"
+
+namespace m52t::gui {
+
+struct AppContext {
+    AppContext() : prompt(texts), editor(ws.doc, ws.band, settings.habits, prompt) {}
+    AppContext(const AppContext &) = delete;
+    AppContext &operator=(const AppContext &) = delete;
+
+    // Start-up steps that need no window, for the given AppFolder.
+    void load(const QString &appFolder, bool systemLocaleIsPrc);
+    // Re-reads the language file of CurrentLanguage.
+    void reloadTexts();
+
+    AppSettings settings;
+    LanguageTexts texts;
+    VersionTable versions;
+    Workspace ws;
+    GuiPrompt prompt;
+    ChannelEditor editor;
+    QString programName = QStringLiteral("m52t-cps");
+    // Device path of a simulated radio attached for this run only (--demo);
+    // wins over the configured port while set.
+    QString demoPort;
+};
+
+} // namespace m52t::gui

@@ -1,0 +1,65 @@
+#pragma once
+// Small helpers every page uses for its lists, check boxes and keys.
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QWidget;
+
+namespace m52t::gui {
+
+// Selects the entry; the first entry when the index is outside the list,
+// nothing when the list is empty.
+void selectByIndex(QComboBox *combo, int index);
+// The entry's text with the same fallbacks (empty for an empty list).
+QString itemTextAt(const QComboBox *combo, int index);
+// Selects the first entry with that text, else the first entry.
+void selectByText(QComboBox *combo, const QString &text);
+// Stores the selected index only when an entry is selected.
+template <typename T>
+void readListIndex(const QComboBox *combo, T &field);
+// Shows values above 1 as unchecked.
+void setCheckValue(QCheckBox *box, int value);
+// Adds the text unless the list holds it.
+void addItemOnce(QComboBox *combo, const QString &text);
+
+// Enter in a combo box, check box or text box moves the focus on as Tab does.
+class EnterAsTab : public QObject {
+public:
+    explicit EnterAsTab(QObject *parent = nullptr) : QObject(parent) {}
+    // Installs the filter on the widget and every input control inside it.
+    static void install(QWidget *root);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Free-text boxes drop Ctrl+X, Ctrl+C, Ctrl+V and characters above code 127;
+// `allowed` (when not empty) lists the only printable characters that pass.
+class KeyFilter : public QObject {
+public:
+    KeyFilter(QObject *parent, const QString &allowed = QString(), bool upperCase = false);
+    void setAllowed(const QString &allowed) { m_allowed = allowed; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_allowed;
+    bool m_upper;
+};
+
+// Gives every control below root without an accessible name the text of its
+// label (buddy), caption or tool tip, so screen readers can name it.
+void nameForAccessibility(QWidget *root);
+
+} // namespace m52t::gui
+
+#include <QComboBox>
+template <typename T>
+void m52t::gui::readListIndex(const QComboBox *combo, T &field)
+{
+    if (combo && combo->currentIndex() >= 0)
+        field = T(combo->currentIndex());
+}

@@ -1,0 +1,131 @@
+#pragma once
+// The single write path for channel edits. The grid and the edit dialog hand
+// every committed value to ChannelEditor::setCellData, which validates it,
+// creates, deletes or changes the channel, keeps the scan and alert channel
+// references pointing at existing channels and tells the open views what to
+// re-show. Views subscribe as ChannelEditListener; the core never knows them.
+#include <QString>
+#include <QVector>
+
+#include "channels/channel_record.h"
+#include "channels/freq_rules.h"
+
+namespace m52t {
+
+struct BandState;
+struct Document;
+struct Habits;
+class UserPrompt;
+
+// Column codes of setCellData (the grid's columns, and the dialog's fields
+// under the same codes).
+enum ChannelColumn : int {
+    ColRxFre = 1,
+    ColTxFre = 2,        // absolute TX, or the signed shift when UseOffset is on
+    ColName = 3,         // no field in the record: accepted, no effect
+    ColRxTone = 4,
+    ColTxTone = 5,
+    ColTxPower = 6,
+    ColScanSkip = 7,
+    ColOptSignal = 8,
+    ColSpacing = 9,
+    ColPttId = 10,
+    ColBusyLock = 11,
+    ColRevTalkSel = 12,
+    ColAutoDial1 = 13,
+    ColEncrypt = 14,
+    ColTxInhibit = 15,
+    ColTalkaround = 16,
+    ColReverse = 17,
+    ColWhisper = 18,
+    ColCompander = 19,
+    ColIdCode = 20,      // no field in the record: accepted, no effect
+    ColSigLogic = 21,
+    ColAutoDial2 = 22,
+};
+
+// What the open views hear from the write path. Every hook defaults to
+// nothing, so a view overrides only what it shows.
+class ChannelEditListener {
+public:
+    virtual ~ChannelEditListener() = default;
+    // setCellData has finished with this channel (created, changed, deleted or
+    // left alone): the grid re-shows its row, the edit dialog follows the
+    // current position.
+    virtual void channelUpdated(int /*channelNo*/) {}
+    // fixChannelRefs has run: the scan and alert pages rebuild their channel
+    // lists.
+    virtual void channelRefsChanged() {}
+    // normalizeBusyLock has run for this channel: the edit dialog rebuilds
+    // its busy-lock list.
+    virtual void busyLockNormalized(int /*channelNo*/) {}
+    // Many channels changed at once (clipboard commands, batch set-up, a
+    // habit that changes how TX shows): views redraw everything.
+    virtual void allChannelsChanged() {}
+};
+
+// The band whose new channels get TxPower 0 and Spacing 2, and keep power 0.
+bool isRestrictedPowerBand(const BandState &band);
+
+// Appends a new channel: RxFre = showToFre(rxText), no shift, tones off and
+// the band's default TxPower and Spacing. Not snapped. Returns the new record,
+// or nullptr when the number is outside 1..128, already present, or the table
+// is full. (Clipboard, batch and new-document code call this directly.)
+ChannelRecord *addChannel(ChannelTable &table, const BandState &band, int channelNo,
+                          const QString &rxText);
+
+class ChannelEditor {
+public:
+    // All four are read at the time of each call, so a band or habit change
+    // applies to the next edit; they must outlive the editor.
+    ChannelEditor(Document &doc, const BandState &band, const Habits &habits,
+                  UserPrompt &prompt);
+
+    const FreqRules &rules() const { return m_rules; }
+
+    void addListener(ChannelEditListener *listener);
+    void removeListener(ChannelEditListener *listener);
+
+    // Set while every document window is being closed for a new or opened
+    // document: edits arriving from closing windows are dropped.
+    void setReplacingDocument(bool on) { m_replacing = on; }
+    bool replacingDocument() const { return m_replacing; }
+
+    // The editing entry point. group is 0..7, position 1..16 (neither is
+    // changed; other values are ignored). value is a frequency text for
+    // columns 1 and 2 and a list index or 0/1 for the others; for columns 1
+    // and 2 it receives the validated text ("436.12500").
+    void setCellData(int &group, int &position, int col, QString &value);
+
+    // One field with its dependent rules; no view is told.
+    void setChannelField(ChannelRecord &r, int col, const QString &value);
+
+    ChannelRecord *addChannel(int channelNo, const QString &rxText);
+
+    // BusyLock 2 needs the receive-side tone (TxTone when Reverse is set);
+    // without it BusyLock becomes 1. Views run this when they show a channel.
+    void normalizeBusyLock(int channelNo);
+
+    // Channel number for a stored 1-based (group, position) reference: that
+    // channel, else the lowest channel of the group, else the lowest channel
+    // of all, else 0 for an empty table.
+    int nearestChannel(int group, int position) const;
+    // Moves the emergency and both priority references onto existing
+    // channels, then tells the listeners.
+    void fixChannelRefs();
+    // Tells the views that many channels changed at once.
+    void notifyAllChannelsChanged();
+
+private:
+    template <typename Fn>
+    void notify(Fn fn);
+
+    Document &m_doc;
+    const BandState &m_band;
+    const Habits &m_habits;
+    FreqRules m_rules;
+    QVector<ChannelEditListener *> m_listeners;
+    bool m_replacing = false;
+};
+
+} // namespace m52t

@@ -1,0 +1,54 @@
+#include "cli/cli_support.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+
+namespace m52t::cli {
+
+void CliPrompt::showText(int textNumber, MessageIcon)
+{
+    ++m_shown;
+    QString t = m_texts.text(textNumber);
+    if (t.isEmpty())
+        t = QStringLiteral("message #%1").arg(textNumber);
+    m_err << "m52t-cli: " << t << "\n";
+    m_err.flush();
+}
+
+void CliPrompt::showLiteral(const QString &text, MessageIcon)
+{
+    ++m_shown;
+    m_err << "m52t-cli: " << text << "\n";
+    m_err.flush();
+}
+
+bool CliPrompt::askYesNo(const QString &text, MessageIcon)
+{
+    ++m_shown;
+    QString oneLine = text;
+    oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    m_err << "m52t-cli: " << oneLine << " (answered no)\n";
+    m_err.flush();
+    return false;
+}
+
+void initEnv(CliEnv &env, const CliContext &ctx)
+{
+    env.settings.appFolder =
+        resolveAppFolder(ctx.appFolder, QCoreApplication::applicationDirPath());
+    env.settings.rootFolder = rootFolderOf(env.settings.appFolder);
+    loadStartupSettings(env.settings, systemLocaleIsPrc());
+    env.texts.load(env.settings.languagePath());
+    env.versions.load(env.settings.versionTablePath());
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QTextStream &err)
+{
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return true;
+    err << "m52t-cli: cannot write " << path << ": " << f.errorString() << "\n";
+    return false;
+}
+
+} // namespace m52t::cli

@@ -1,0 +1,98 @@
+// m52t-cli encode / decode: between data files and 2832-byte radio images.
+#include "cli/cli_support.h"
+#include "radio_data/data_file.h"
+#include "radio_data/image_codec.h"
+#include "radio_data/new_document.h"
+
+#include <QFile>
+
+namespace m52t::cli {
+
+namespace {
+QString onlyInput(const QCommandLineParser &p) { return p.positionalArguments().value(0); }
+} // namespace
+
+class EncodeCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("encode"); }
+    QString summary() const override
+    {
+        return QStringLiteral("write the radio image a write session would send");
+    }
+    void setup(QCommandLineParser &p) override
+    {
+        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("the data file"));
+        p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                     QStringLiteral("the image file to write (2832 bytes)"), QStringLiteral("IMAGE.bin")});
+    }
+    int run(const QCommandLineParser &p, CliContext &ctx) override
+    {
+        const QString in = onlyInput(p);
+        const QString out = p.value(QStringLiteral("output"));
+        if (in.isEmpty() || out.isEmpty() || p.positionalArguments().size() != 1) {
+            *ctx.err << "m52t-cli encode: usage: m52t-cli encode IN.dat -o IMAGE.bin\n";
+            return ExitUsage;
+        }
+        CliEnv env;
+        initEnv(env, ctx);
+        CliPrompt prompt(env.texts, *ctx.err);
+        if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts) !=
+            OpenResult::Opened)
+            return ExitFailure;
+        env.ws.image.fillAll(0xFF);
+        encodeImage(env.ws);
+        return writeFileAtomically(out, env.ws.image.toByteArray(), *ctx.err) ? ExitOk : ExitFailure;
+    }
+};
+
+class DecodeCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("decode"); }
+    QString summary() const override
+    {
+        return QStringLiteral("turn a 2832-byte radio image into a data file");
+    }
+    void setup(QCommandLineParser &p) override
+    {
+        p.addPositionalArgument(QStringLiteral("IMAGE.bin"), QStringLiteral("the radio image"));
+        p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                     QStringLiteral("the data file to write"), QStringLiteral("OUT.dat")});
+    }
+    int run(const QCommandLineParser &p, CliContext &ctx) override
+    {
+        const QString in = onlyInput(p);
+        const QString out = p.value(QStringLiteral("output"));
+        if (in.isEmpty() || out.isEmpty() || p.positionalArguments().size() != 1) {
+            *ctx.err << "m52t-cli decode: usage: m52t-cli decode IMAGE.bin -o OUT.dat\n";
+            return ExitUsage;
+        }
+        CliEnv env;
+        initEnv(env, ctx);
+        CliPrompt prompt(env.texts, *ctx.err);
+        QFile f(in);
+        if (!f.open(QIODevice::ReadOnly)) {
+            prompt.showText(9002, MessageIcon::Critical);
+            return ExitFailure;
+        }
+        const QByteArray bytes = f.readAll();
+        if (bytes.size() != RadioImage::kSize) {
+            prompt.showText(9033, MessageIcon::Exclamation);
+            *ctx.err << "m52t-cli decode: " << in << " holds " << bytes.size() << " bytes, a radio image "
+                     << RadioImage::kSize << "\n";
+            return ExitFailure;
+        }
+        // The records a radio does not hold (FM presets, radio information)
+        // are those of a new document, as after a read.
+        newDocument(env.ws, env.settings, false, prompt);
+        env.ws.image.setBytes(0, bytes);
+        decodeImage(env.ws, env.settings.settingFlags);
+        env.ws.currentFile = QStringLiteral("new.dat");
+        env.ws.untitled = true;
+        return saveDocument(env.ws, env.settings, out, prompt) ? ExitOk : ExitFailure;
+    }
+};
+
+std::unique_ptr<Command> makeEncodeCommand() { return std::make_unique<EncodeCommand>(); }
+std::unique_ptr<Command> makeDecodeCommand() { return std::make_unique<DecodeCommand>(); }
+
+} // namespace m52t::cli

@@ -1,0 +1,242 @@
+// m52t-cli show: a data file in readable form, or as JSON.
+#include "channels/freq_rules.h"
+#include "channels/tone_list.h"
+#include "cli/cli_support.h"
+#include "radio_data/data_file.h"
+#include "radio_data/identity.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace m52t::cli {
+
+namespace {
+
+// Tone texts in output do not depend on the language: index 0 is "off".
+QString tone(int index) { return toneText(index, QStringLiteral("off")); }
+
+QJsonObject channelJson(const ChannelRecord &c, const FreqRules &rules)
+{
+    QJsonObject o;
+    o[QStringLiteral("number")] = c.channelNo;
+    o[QStringLiteral("group")] = groupOf(c.channelNo);
+    o[QStringLiteral("position")] = positionOf(c.channelNo);
+    o[QStringLiteral("rxMHz")] = rules.freToShow(c.rxFre);
+    o[QStringLiteral("txMHz")] = rules.txFreText(c, false);
+    o[QStringLiteral("shiftMHz")] = FreqRules::shiftToShow(c.shiftFre, c.shiftDir);
+    o[QStringLiteral("shiftDir")] = c.shiftDir;
+    o[QStringLiteral("rxTone")] = tone(c.rxTone);
+    o[QStringLiteral("txTone")] = tone(c.txTone);
+    const struct { const char *name; qint16 value; } fields[] = {
+        {"rxStep", c.rxStep},       {"txStep", c.txStep},         {"txPower", c.txPower},
+        {"spacing", c.spacing},     {"optSignal", c.optSignal},   {"sigLogic", c.sigLogic},
+        {"pttId", c.pttId},         {"busyLock", c.busyLock},     {"scanSkip", c.scanSkip},
+        {"txInhibit", c.txInhibit}, {"revTalkSel", c.revTalkSel}, {"reverse", c.reverse},
+        {"talkaround", c.talkaround}, {"encrypt", c.encrypt},     {"whisper", c.whisper},
+        {"compander", c.compander}, {"autoDial1", c.autoDial1},   {"autoDial2", c.autoDial2},
+    };
+    for (const auto &f : fields)
+        o[QLatin1String(f.name)] = f.value;
+    return o;
+}
+
+template <typename T, std::size_t N>
+QJsonObject fieldsJson(const char *const (&names)[N], const std::array<T, N> &values)
+{
+    QJsonObject o;
+    for (std::size_t i = 0; i < N; ++i)
+        o[QLatin1String(names[i])] = int(values[i]);
+    return o;
+}
+
+const char *const kOptNames[] = {"squelchLevel", "voicePrompt", "voiceVolume", "tailElimMode",
+                                 "batterySave", "voxOn", "voxTone", "channelLock", "groupSelect",
+                                 "totPreAlert", "wiredClone", "noSigTailElim", "totTime", "totRekey",
+                                 "totReset", "voxLevel", "voxDelay", "channelGroup"};
+const char *const kScanNames[] = {"scanMode", "priorityMode", "revertChannel", "lookBackA",
+                                  "lookBackB", "rxResumeDelay", "txResumeDelay", "scanEntryTone",
+                                  "priority1Group", "priority1Channel", "priority2Group",
+                                  "priority2Channel"};
+const char *const kAlertNames[] = {"alarmType", "idCodeType", "alarmIdCode", "alarmTime",
+                                   "alarmTxTime", "alarmRxTime", "alarmChannelSelect",
+                                   "emergencyGroup", "emergencyChannel", "alarmCycle"};
+const char *const kKeyNames[] = {"longPressTime", "alarmLongPressTime", "pf1Long", "pf1Short",
+                                 "pf2Long", "pf2Short"};
+
+QJsonObject documentJson(const Workspace &ws)
+{
+    const Document &d = ws.doc;
+    const FreqRules rules(ws.band);
+    QJsonObject root;
+    QJsonObject id;
+    id[QStringLiteral("model")] = modelNameOf(ws.band.modelCode, ws.band.bandText);
+    id[QStringLiteral("modelCode")] = ws.band.modelCode;
+    id[QStringLiteral("band")] = ws.band.bandText;
+    id[QStringLiteral("bandCode")] = ws.band.bandCode();
+    id[QStringLiteral("version")] = d.version;
+    root[QStringLiteral("identity")] = id;
+
+    QJsonArray channels;
+    for (const ChannelRecord &c : d.channels.records())
+        channels.append(channelJson(c, rules));
+    root[QStringLiteral("channels")] = channels;
+
+    QJsonObject opt = fieldsJson(kOptNames, d.opt.fields());
+    opt[QStringLiteral("forbidInit")] = d.forbidInit;
+    root[QStringLiteral("options")] = opt;
+
+    QJsonObject dtmf;
+    const DtmfSettings &t = d.dtmf;
+    const struct { const char *name; qint16 value; } dtmfFields[] = {
+        {"dtmfRate", t.dtmfRate}, {"firstDigitTime", t.firstDigitTime},
+        {"firstDigitDelay", t.firstDigitDelay}, {"starHashTime", t.starHashTime},
+        {"dKeySetting", t.dKeySetting}, {"sideTone", t.sideTone},
+        {"callAlertMode", t.callAlertMode}, {"groupCode", t.groupCode},
+        {"autoResetTime", t.autoResetTime}, {"idCodeLen", t.idCodeLen}};
+    for (const auto &f : dtmfFields)
+        dtmf[QLatin1String(f.name)] = f.value;
+    dtmf[QStringLiteral("idCode")] = t.idCode.left(qMax(0, int(t.idCodeLen)));
+    auto codeText = [](const DtmfCode &c) { return c.digits.left(qBound(0, int(c.len), 16)); };
+    dtmf[QStringLiteral("pttIdBot")] = codeText(t.pttIdBot);
+    dtmf[QStringLiteral("pttIdEot")] = codeText(t.pttIdEot);
+    dtmf[QStringLiteral("stunCode")] = codeText(t.stunCode);
+    dtmf[QStringLiteral("killCode")] = codeText(t.killCode);
+    QJsonArray memories;
+    for (const DtmfCode &c : t.codeMemory)
+        memories.append(codeText(c));
+    dtmf[QStringLiteral("codeMemory")] = memories;
+    root[QStringLiteral("dtmf")] = dtmf;
+
+    root[QStringLiteral("scan")] = fieldsJson(kScanNames, d.scan.fields());
+    QJsonObject alert = fieldsJson(kAlertNames, d.alert.fields());
+    alert[QStringLiteral("alarmMode")] = d.side.alarmMode;
+    root[QStringLiteral("alert")] = alert;
+    root[QStringLiteral("keys")] = fieldsJson(kKeyNames, d.keys.fields());
+    QJsonArray lines;
+    for (const QString &l : d.message.lines)
+        lines.append(l);
+    root[QStringLiteral("message")] = lines;
+
+    QJsonArray fm;
+    for (const FmPreset &p : d.fmPresets)
+        fm.append(p.empty ? QString() : rules.freToShow(p.freq));
+    root[QStringLiteral("fmPresets")] = fm;
+    QJsonArray pairs;
+    for (int i = 0; i < Document::kDocumentTestPairs; ++i) {
+        QJsonArray pair;
+        pair.append(rules.freToShow(d.testPairs[i].columnOneFre));
+        pair.append(rules.freToShow(d.testPairs[i].columnTwoFre));
+        pairs.append(pair);
+    }
+    root[QStringLiteral("testFrequencies")] = pairs;
+    return root;
+}
+
+QString jsonScalar(const QJsonValue &v)
+{
+    if (v.isString())
+        return v.toString().isEmpty() ? QStringLiteral("-") : v.toString();
+    if (v.isDouble())
+        return QString::number(v.toInt());
+    if (v.isArray()) {
+        QStringList parts;
+        for (const QJsonValue &e : v.toArray())
+            parts << jsonScalar(e);
+        return parts.join(QLatin1Char(' '));
+    }
+    return QString();
+}
+
+void printSection(QTextStream &out, const QString &title, const QJsonObject &o)
+{
+    out << title << ":\n";
+    for (auto it = o.begin(); it != o.end(); ++it)
+        out << "  " << qSetFieldWidth(20) << Qt::left << it.key() << qSetFieldWidth(0) << " "
+            << jsonScalar(it.value()) << "\n";
+}
+
+void printText(QTextStream &out, const QJsonObject &doc)
+{
+    const QJsonObject id = doc[QStringLiteral("identity")].toObject();
+    out << "Model: " << id[QStringLiteral("model")].toString() << " (" << id[QStringLiteral("modelCode")].toString()
+        << ")  Band: " << id[QStringLiteral("band")].toString() << " (code "
+        << id[QStringLiteral("bandCode")].toInt() << ")\n\n";
+
+    const QJsonArray channels = doc[QStringLiteral("channels")].toArray();
+    out << "Channels: " << channels.size() << "\n";
+    out << "  CH   G-P    RX MHz     TX MHz     Shift      Decode Encode Pwr Spc Skip Busy PTTID Sig Rev Talk Enc\n";
+    for (const QJsonValue &v : channels) {
+        const QJsonObject c = v.toObject();
+        auto n = [&](const char *k) { return QString::number(c[QLatin1String(k)].toInt()); };
+        out << "  " << QStringLiteral("%1 %2-%3 %4 %5 %6 %7 %8 %9")
+                           .arg(n("number"), 3)
+                           .arg(n("group"), 3)
+                           .arg(n("position"), -2)
+                           .arg(c[QStringLiteral("rxMHz")].toString(), 10)
+                           .arg(c[QStringLiteral("txMHz")].toString(), 10)
+                           .arg(c[QStringLiteral("shiftMHz")].toString(), 10)
+                           .arg(c[QStringLiteral("rxTone")].toString(), 6)
+                           .arg(c[QStringLiteral("txTone")].toString(), 6)
+                           .arg(n("txPower"), 3)
+            << QStringLiteral(" %1 %2 %3 %4 %5 %6 %7 %8\n")
+                   .arg(n("spacing"), 3)
+                   .arg(n("scanSkip"), 4)
+                   .arg(n("busyLock"), 4)
+                   .arg(n("pttId"), 5)
+                   .arg(n("optSignal"), 3)
+                   .arg(n("reverse"), 3)
+                   .arg(n("talkaround"), 4)
+                   .arg(n("encrypt"), 3);
+    }
+    out << "\n";
+    printSection(out, QStringLiteral("Optional features"), doc[QStringLiteral("options")].toObject());
+    printSection(out, QStringLiteral("DTMF"), doc[QStringLiteral("dtmf")].toObject());
+    printSection(out, QStringLiteral("Scan"), doc[QStringLiteral("scan")].toObject());
+    printSection(out, QStringLiteral("Alert"), doc[QStringLiteral("alert")].toObject());
+    printSection(out, QStringLiteral("Keys"), doc[QStringLiteral("keys")].toObject());
+    out << "Embedded message:\n";
+    for (const QJsonValue &l : doc[QStringLiteral("message")].toArray())
+        out << "  |" << l.toString() << "|\n";
+    out << "FM presets: " << jsonScalar(doc[QStringLiteral("fmPresets")]) << "\n";
+    out << "Test frequencies:\n";
+    int i = 1;
+    for (const QJsonValue &p : doc[QStringLiteral("testFrequencies")].toArray())
+        out << "  " << i++ << ": " << jsonScalar(p) << "\n";
+}
+
+} // namespace
+
+class ShowCommand : public Command {
+public:
+    QString name() const override { return QStringLiteral("show"); }
+    QString summary() const override { return QStringLiteral("print a data file in readable form"); }
+    void setup(QCommandLineParser &p) override
+    {
+        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("the data file"));
+        p.addOption({QStringLiteral("json"), QStringLiteral("print stable, machine-readable JSON")});
+    }
+    int run(const QCommandLineParser &p, CliContext &ctx) override
+    {
+        if (p.positionalArguments().size() != 1) {
+            *ctx.err << "m52t-cli show: usage: m52t-cli show IN.dat [--json]\n";
+            return ExitUsage;
+        }
+        CliEnv env;
+        initEnv(env, ctx);
+        CliPrompt prompt(env.texts, *ctx.err);
+        if (openDocument(env.ws, env.settings, env.versions, p.positionalArguments()[0], false, prompt,
+                         env.texts) != OpenResult::Opened)
+            return ExitFailure;
+        const QJsonObject doc = documentJson(env.ws);
+        if (p.isSet(QStringLiteral("json")))
+            *ctx.out << QJsonDocument(doc).toJson(QJsonDocument::Indented);
+        else
+            printText(*ctx.out, doc);
+        return ExitOk;
+    }
+};
+
+std::unique_ptr<Command> makeShowCommand() { return std::make_unique<ShowCommand>(); }
+
+} // namespace m52t::cli

@@ -1,0 +1,228 @@
+// m52t-cli on files, run as a program the way a technician's script runs it.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestCliOffline : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void helpAndVersion();
+    void newWritesADataFile_data();
+    void newWritesADataFile();
+    void showJson();
+    void encodeDecodeRoundTrip();
+    void imageRoundTrip();
+    void refusedInputs_data();
+    void refusedInputs();
+
+private:
+    struct Result {
+        int code;
+        QByteArray out;
+        QByteArray err;
+    };
+    Result cli(const QStringList &args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("M52T_APP_FOLDER"), m_app);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(M52T_APP_DIR "/m52t-cli"), args);
+        if (!p.waitForFinished(60000))
+            return {-1, {}, "timeout"};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+                p.readAllStandardError()};
+    }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    static QByteArray readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_app;
+};
+
+void TestCliOffline::initTestCase()
+{
+    // A private AppFolder with the shipped language files, no templates.
+    m_app = m_dir.filePath(QStringLiteral("root/V200"));
+    QVERIFY(QDir().mkpath(m_app + QStringLiteral("/language")));
+    for (const char *name : {"english.ini", "chinese.ini"})
+        QVERIFY(QFile::copy(QStringLiteral(M52T_APP_DIR "/language/") + QLatin1String(name),
+                            m_app + QStringLiteral("/language/") + QLatin1String(name)));
+}
+
+void TestCliOffline::helpAndVersion()
+{
+    Result r = cli({QStringLiteral("--help")});
+    QCOMPARE(r.code, 0);
+    for (const char *verb : {"new", "encode", "decode", "show"})
+        QVERIFY2(r.out.contains(verb), verb);
+    QCOMPARE(cli({QStringLiteral("--version")}).code, 0);
+    r = cli({});
+    QCOMPARE(r.code, 2);
+    r = cli({QStringLiteral("frobnicate")});
+    QCOMPARE(r.code, 2);
+    QVERIFY(r.err.contains("unknown command"));
+    r = cli({QStringLiteral("show"), QStringLiteral("--help")});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains("--json"));
+}
+
+void TestCliOffline::newWritesADataFile_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("bandCode");
+    QTest::addColumn<QString>("rx");
+    QTest::newRow("default") << QString() << 0 << "440.00000";
+    QTest::newRow("KQ-M56T") << "KQ-M56T" << 4 << "446.50000";
+    QTest::newRow("KQ-M21T") << "KQ-M21T" << 8 << "155.00000";
+}
+
+void TestCliOffline::newWritesADataFile()
+{
+    QFETCH(QString, model);
+    QFETCH(int, bandCode);
+    QFETCH(QString, rx);
+    const QString out = file(QStringLiteral("new-%1.dat").arg(bandCode));
+    QStringList args{QStringLiteral("new"), QStringLiteral("-o"), out};
+    if (!model.isEmpty())
+        args << QStringLiteral("--model") << model;
+    const Result r = cli(args);
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.isEmpty());
+    const QByteArray b = readAll(out);
+    QCOMPARE(b.size(), 8597);
+    QCOMPARE(b.left(4), QByteArray("V200"));
+    QCOMPARE(int(quint8(b[4])), 1);
+    QCOMPARE(b.mid(8062, 5), QByteArray("KQ517"));
+    QCOMPARE(int(quint8(b[8069])), bandCode);
+    QCOMPARE(readAll(out.left(out.size() - 3) + QStringLiteral("NVD")).size(), 5);
+    const QJsonObject doc =
+        QJsonDocument::fromJson(cli({QStringLiteral("show"), out, QStringLiteral("--json")}).out).object();
+    QCOMPARE(doc[QStringLiteral("channels")].toArray().at(0).toObject()[QStringLiteral("rxMHz")].toString(), rx);
+}
+
+void TestCliOffline::showJson()
+{
+    const QString out = file(QStringLiteral("show.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), out}).code, 0);
+    const Result r = cli({QStringLiteral("show"), out, QStringLiteral("--json")});
+    QCOMPARE(r.code, 0);
+    QJsonParseError error;
+    const QJsonObject doc = QJsonDocument::fromJson(r.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject id = doc[QStringLiteral("identity")].toObject();
+    QCOMPARE(id[QStringLiteral("model")].toString(), QStringLiteral("KQ-M52T"));
+    QCOMPARE(id[QStringLiteral("band")].toString(), QStringLiteral("400 - 480 MHz"));
+    const QJsonObject ch = doc[QStringLiteral("channels")].toArray().at(0).toObject();
+    QCOMPARE(ch[QStringLiteral("txMHz")].toString(), QStringLiteral("440.00000"));
+    QCOMPARE(ch[QStringLiteral("rxTone")].toString(), QStringLiteral("off"));
+    QCOMPARE(ch[QStringLiteral("txPower")].toInt(), 2);
+    QCOMPARE(doc[QStringLiteral("dtmf")].toObject()[QStringLiteral("idCode")].toString(), QStringLiteral("000"));
+    QCOMPARE(doc[QStringLiteral("keys")].toObject()[QStringLiteral("longPressTime")].toInt(), 10);
+    QCOMPARE(doc[QStringLiteral("testFrequencies")].toArray().at(0).toArray().at(0).toString(),
+             QStringLiteral("435.10000"));
+    // The readable form carries the same content.
+    const Result text = cli({QStringLiteral("show"), out});
+    QCOMPARE(text.code, 0);
+    QVERIFY(text.out.contains("KQ-M52T"));
+    QVERIFY(text.out.contains("440.00000"));
+}
+
+void TestCliOffline::encodeDecodeRoundTrip()
+{
+    const QString dat = file(QStringLiteral("rt.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat, QStringLiteral("--model"),
+                  QStringLiteral("KQ-M46T")}).code, 0);
+    const QString img = file(QStringLiteral("rt.bin"));
+    Result r = cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img});
+    QCOMPARE(r.code, 0);
+    const QByteArray image = readAll(img);
+    QCOMPARE(image.size(), 2832);
+    QCOMPARE(image.mid(0x0B00, 5), QByteArray("KQ517"));
+    QCOMPARE(int(quint8(image[0x0B07])), 16);
+    QCOMPARE(image.mid(0x0B08, 4), QByteArray("V200"));
+    const QString back = file(QStringLiteral("rt-back.dat"));
+    r = cli({QStringLiteral("decode"), img, QStringLiteral("-o"), back});
+    QCOMPARE(r.code, 0);
+    const QByteArray a = cli({QStringLiteral("show"), dat, QStringLiteral("--json")}).out;
+    const QByteArray b = cli({QStringLiteral("show"), back, QStringLiteral("--json")}).out;
+    QJsonObject ja = QJsonDocument::fromJson(a).object();
+    QJsonObject jb = QJsonDocument::fromJson(b).object();
+    for (const char *key : {"identity", "channels", "options", "dtmf", "scan", "alert", "keys", "message",
+                            "testFrequencies"})
+        QVERIFY2(ja[QLatin1String(key)] == jb[QLatin1String(key)], key);
+}
+
+void TestCliOffline::imageRoundTrip()
+{
+    // An image as a radio might hold it: encode(decode(image)) gives it back
+    // where the passes carry bytes.
+    const QString dat = file(QStringLiteral("img.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    const QString img = file(QStringLiteral("img.bin"));
+    QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
+    const QByteArray first = readAll(img);
+    const QString dat2 = file(QStringLiteral("img2.dat"));
+    QCOMPARE(cli({QStringLiteral("decode"), img, QStringLiteral("-o"), dat2}).code, 0);
+    const QString img2 = file(QStringLiteral("img2.bin"));
+    QCOMPARE(cli({QStringLiteral("encode"), dat2, QStringLiteral("-o"), img2}).code, 0);
+    QCOMPARE(readAll(img2), first);
+}
+
+void TestCliOffline::refusedInputs_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("show of a short file") << QStringList{QStringLiteral("show"), QStringLiteral("@short")} << 1 << "";
+    QTest::newRow("show of a text file") << QStringList{QStringLiteral("show"), QStringLiteral("@text")} << 1 << "";
+    QTest::newRow("show of a missing file") << QStringList{QStringLiteral("show"), QStringLiteral("@missing")} << 1 << "";
+    QTest::newRow("decode of a short image")
+        << QStringList{QStringLiteral("decode"), QStringLiteral("@short"), QStringLiteral("-o"), QStringLiteral("@out")}
+        << 1 << "bytes";
+    QTest::newRow("new without output") << QStringList{QStringLiteral("new")} << 2 << "usage";
+    QTest::newRow("new of an unknown model")
+        << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@out"), QStringLiteral("--model"),
+                       QStringLiteral("XX")}
+        << 2 << "unknown model";
+}
+
+void TestCliOffline::refusedInputs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFile s(file(QStringLiteral("short.dat")));
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write(QByteArray("V200") + QByteArray(100, '\0'));
+    s.close();
+    QFile t(file(QStringLiteral("text.dat")));
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write("hello, not a data file");
+    t.close();
+    QFile::remove(file(QStringLiteral("out.dat")));
+    for (QString &a : args) {
+        if (a == QLatin1String("@short")) a = s.fileName();
+        else if (a == QLatin1String("@text")) a = t.fileName();
+        else if (a == QLatin1String("@missing")) a = file(QStringLiteral("nope.dat"));
+        else if (a == QLatin1String("@out")) a = file(QStringLiteral("out.dat"));
+    }
+    const Result r = cli(args);
+    QCOMPARE(r.code, code);
+    QVERIFY(!r.err.isEmpty());
+    QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
+    QVERIFY(!QFile::exists(file(QStringLiteral("out.dat"))));
+}
+
+QTEST_GUILESS_MAIN(TestCliOffline)
+#include "tst_cli_offline.moc"

@@ -1,0 +1,417 @@
+#include "app/app_settings.h"
+#include "app/texts.h"
+#include "link/version_table.h"
+#include "radio_data/data_file.h"
+#include "recording_prompt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace m52t;
+
+namespace {
+
+ChannelRecord channel(int no, const char *rx)
+{
+    ChannelRecord r;
+    r.channelNo = qint16(no);
+    r.rxFre = QLatin1String(rx);
+    r.shiftFre = QStringLiteral("0000000");
+    r.txPower = 2;
+    return r;
+}
+
+// A document as a new one would be: one channel, defaults elsewhere.
+Workspace sampleWorkspace()
+{
+    Workspace ws;
+    ws.doc.channels.append(channel(1, "44000000"));
+    ws.doc.dtmf.idCode = QStringLiteral("000");
+    ws.doc.dtmf.idCodeLen = 3;
+    ws.doc.opt.voicePrompt = 1;
+    ws.doc.opt.tailElimMode = 3;
+    ws.doc.testPairs[0] = {QStringLiteral("43510000"), QStringLiteral("43510000")};
+    ws.doc.identity = {QStringLiteral("KQ517"), 0};
+    return ws;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+qint16 le16(const QByteArray &b, int at) { return qint16(quint8(b[at]) | (quint8(b[at + 1]) << 8)); }
+
+} // namespace
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void savedLayout();
+    void roundTripKeepsEveryRecord();
+    void shortVariantOpens();
+    void refusedFiles_data();
+    void refusedFiles();
+    void otherVersionOffersSwitch();
+    void sideFileRules_data();
+    void sideFileRules();
+    void modifiedTracking_data();
+    void modifiedTracking();
+    void failedSaveKeepsOldFileAndModified();
+    void specialOpenKeepsIdentity();
+    void modelChangeIsSaved();
+    void factoryCompanionFiles();
+    void singleByteTexts();
+
+private:
+    QTemporaryDir m_dir;
+    AppSettings m_settings;
+    LanguageTexts m_texts;
+    VersionTable m_versions;
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+};
+
+void TestDataFile::init()
+{
+    m_settings = AppSettings();
+    m_settings.appFolder = m_dir.filePath(QStringLiteral("V200"));
+    m_settings.rootFolder = m_dir.path();
+    m_versions = VersionTable();   // no table: only V200 pairs with itself
+}
+
+void TestDataFile::savedLayout()
+{
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    QVERIFY(saveDocument(ws, m_settings, path("a.dat"), prompt));
+    QVERIFY(prompt.texts.isEmpty());
+    const QByteArray b = readAll(path("a.dat"));
+    QCOMPARE(b.size(), 8597);
+    QCOMPARE(b.left(4), QByteArray("V200"));
+    QCOMPARE(le16(b, 4), qint16(1));
+    QCOMPARE(le16(b, 6), qint16(1));                      // ChannelNo of record 1
+    QCOMPARE(b.mid(10, 8), QByteArray("44000000"));       // RxFre
+    QCOMPARE(b.mid(66, 60), QByteArray(60, '\0'));        // record 2 is unused
+    QCOMPARE(le16(b, 7686), qint16(1));                   // FM preset 1 is empty
+    QCOMPARE(b.mid(7886, 16), QByteArray("4351000043510000"));
+    QCOMPARE(b.mid(8062, 5), QByteArray("KQ517"));
+    QCOMPARE(le16(b, 8069), qint16(0));
+    QCOMPARE(le16(b, 8071 + 2), qint16(1));               // VoicePrompt
+    QCOMPARE(b.mid(8107 + 18, 3), QByteArray("000"));     // IdCode
+    QCOMPARE(le16(b, 8107 + 28), qint16(3));              // IdCodeLen
+    QCOMPARE(le16(b, 8561), qint16(10));                  // LongPressTime
+    QCOMPARE(readAll(path("a.NVD")), QByteArray("V200\x01", 5));
+    QVERIFY(!ws.untitled);
+    QCOMPARE(ws.currentFile, path("a.dat"));
+    QVERIFY(!isModified(ws, m_settings));
+}
+
+void TestDataFile::roundTripKeepsEveryRecord()
+{
+    Workspace ws = sampleWorkspace();
+    ChannelRecord c = channel(37, "43612500");
+    c.shiftDir = 2;
+    c.shiftFre = QStringLiteral("0500000");
+    c.rxTone = 167;
+    c.txTone = 12;
+    c.busyLock = 2;
+    c.autoDial2 = 16;
+    c.scanSkip = 1;
+    ws.doc.channels.append(c);
+    ws.doc.fmPresets[3] = {0, QStringLiteral("08755000")};
+    ws.doc.dtmf.codeMemory[15] = {5, QStringLiteral("12*#A")};
+    ws.doc.dtmf.idCode = QStringLiteral("1234567890");
+    ws.doc.dtmf.idCodeLen = 10;
+    ws.doc.message.lines[1] = QStringLiteral("HELLO  ");        // trailing blanks survive
+    ws.doc.message.lines[3] = QStringLiteral("0123456789ABCDEF");
+    ws.doc.keys.pf2Short = 22;
+    ws.doc.scan.priority2Channel = 16;
+    ws.doc.alert.alarmCycle = 255;
+    ws.doc.forbidInit = 1;
+    ws.doc.side.alarmMode = 0;
+    RecordingPrompt prompt;
+    QVERIFY(saveDocument(ws, m_settings, path("r.dat"), prompt));
+
+    Workspace back;
+    QCOMPARE(openDocument(back, m_settings, m_versions, path("r.dat"), false, prompt, m_texts),
+             OpenResult::Opened);
+    QVERIFY(prompt.texts.isEmpty());
+    QCOMPARE(back.doc.channels, ws.doc.channels);
+    QCOMPARE(back.doc.fmPresets, ws.doc.fmPresets);
+    QCOMPARE(back.doc.dtmf.codeMemory[15], ws.doc.dtmf.codeMemory[15]);
+    QCOMPARE(back.doc.dtmf.idCode, ws.doc.dtmf.idCode);
+    QCOMPARE(back.doc.message.lines, ws.doc.message.lines);
+    QCOMPARE(back.doc.keys, ws.doc.keys);
+    QCOMPARE(back.doc.scan, ws.doc.scan);
+    QCOMPARE(back.doc.alert, ws.doc.alert);
+    QCOMPARE(back.doc.forbidInit, qint16(1));
+    QCOMPARE(back.doc.side.alarmMode, quint8(0));
+    QCOMPARE(back.band.modelCode, QStringLiteral("KQ517"));
+    QCOMPARE(back.band.bandText, QStringLiteral("400 - 480 MHz"));
+    QVERIFY(!back.untitled);
+    QVERIFY(!isModified(back, m_settings));
+    // Saving what was opened writes the same bytes.
+    QVERIFY(saveDocument(back, m_settings, path("r2.dat"), prompt));
+    QCOMPARE(readAll(path("r2.dat")), readAll(path("r.dat")));
+}
+
+void TestDataFile::shortVariantOpens()
+{
+    Workspace ws = sampleWorkspace();
+    ws.doc.forbidInit = 1;
+    RecordingPrompt prompt;
+    QVERIFY(saveDocument(ws, m_settings, path("s.dat"), prompt));
+    writeAll(path("s.dat"), readAll(path("s.dat")).left(8595));
+    Workspace back;
+    QCOMPARE(openDocument(back, m_settings, m_versions, path("s.dat"), false, prompt, m_texts),
+             OpenResult::Opened);
+    QCOMPARE(back.doc.channels.count(), 1);
+    QCOMPARE(back.doc.forbidInit, qint16(0));
+}
+
+void TestDataFile::refusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("text");
+    const QByteArray good = serializeDocument(sampleWorkspace().doc);
+    QTest::newRow("8596 bytes") << good.left(8596) << int(OpenResult::WrongSize) << 9033;
+    QTest::newRow("8598 bytes") << good + 'x' << int(OpenResult::WrongSize) << 9033;
+    QTest::newRow("not a version text") << QByteArray("XYZW") + good.mid(4) << int(OpenResult::NotADataFile) << 9065;
+    QTest::newRow("lower-case v") << QByteArray("v200") + good.mid(4) << int(OpenResult::NotADataFile) << 9065;
+    QTest::newRow("empty file") << QByteArray() << int(OpenResult::NotADataFile) << 9065;
+}
+
+void TestDataFile::refusedFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, result);
+    QFETCH(int, text);
+    writeAll(path("bad.dat"), content);
+    Workspace ws = sampleWorkspace();
+    ws.doc.channels.at(0).txPower = 1;
+    const Workspace before = ws;
+    RecordingPrompt prompt;
+    QCOMPARE(int(openDocument(ws, m_settings, m_versions, path("bad.dat"), false, prompt, m_texts)), result);
+    QCOMPARE(prompt.texts, QList<int>{text});
+    QCOMPARE(ws.doc.channels, before.doc.channels);
+    QCOMPARE(ws.currentFile, before.currentFile);
+    QCOMPARE(ws.untitled, before.untitled);
+
+    prompt.clear();
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("missing.dat"), false, prompt, m_texts),
+             OpenResult::FileError);
+    QCOMPARE(prompt.texts, QList<int>{9002});
+}
+
+void TestDataFile::otherVersionOffersSwitch()
+{
+    QByteArray b = serializeDocument(sampleWorkspace().doc);
+    b.replace(0, 4, "V210");
+    writeAll(path("v.dat"), b);
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    prompt.answerYes = true;
+    bool switched = true;
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("v.dat"), false, prompt, m_texts,
+                          QStringLiteral("m52t-cps"), &switched),
+             OpenResult::OtherVersion);
+    QCOMPARE(prompt.questions.size(), 1);
+    QVERIFY(prompt.questions[0].contains(QStringLiteral("V2.10")));
+    QVERIFY(prompt.questions[0].contains(QStringLiteral("V2.00")));
+    QVERIFY(!switched);
+    QCOMPARE(prompt.texts, QList<int>{9063});   // nothing is paired with V210
+    QCOMPARE(ws.doc.channels.count(), 1);
+}
+
+void TestDataFile::sideFileRules_data()
+{
+    QTest::addColumn<QByteArray>("side");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("alarmMode");
+    QTest::newRow("5 bytes") << QByteArray("V200\x00", 5) << true << 0;
+    QTest::newRow("6 bytes: defaults") << QByteArray("V200\x00\x00", 6) << true << 1;
+    QTest::newRow("4 bytes: defaults") << QByteArray("V200") << true << 1;
+    QTest::newRow("missing: defaults") << QByteArray() << false << 1;
+}
+
+void TestDataFile::sideFileRules()
+{
+    QFETCH(QByteArray, side);
+    QFETCH(bool, present);
+    QFETCH(int, alarmMode);
+    writeAll(path("x.dat"), serializeDocument(sampleWorkspace().doc));
+    QFile::remove(path("x.NVD"));
+    if (present)
+        writeAll(path("x.NVD"), side);
+    QCOMPARE(sideFilePath(path("x.dat")), path("x.NVD"));
+    Workspace ws;
+    RecordingPrompt prompt;
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("x.dat"), false, prompt, m_texts),
+             OpenResult::Opened);
+    QCOMPARE(int(ws.doc.side.alarmMode), alarmMode);
+    QCOMPARE(ws.doc.side.version, QStringLiteral("V200"));
+}
+
+void TestDataFile::modifiedTracking_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("nothing") << 0 << false;
+    QTest::newRow("TxPower of a channel") << 1 << true;
+    QTest::newRow("an FM preset") << 2 << false;
+    QTest::newRow("test pair 12 (not in the file)") << 3 << false;
+    QTest::newRow("test pair 11") << 4 << true;
+    QTest::newRow("a channel added") << 5 << true;
+    QTest::newRow("IdCode beyond IdCodeLen") << 6 << false;
+    QTest::newRow("IdCode within IdCodeLen") << 7 << true;
+    QTest::newRow("AlarmMode") << 8 << true;
+    QTest::newRow("the band") << 9 << true;
+    QTest::newRow("ForbidInit") << 10 << true;
+    QTest::newRow("RxStep only") << 11 << true;
+    QTest::newRow("RxBlank only") << 12 << false;
+}
+
+void TestDataFile::modifiedTracking()
+{
+    QFETCH(int, change);
+    QFETCH(bool, modified);
+    Workspace ws = sampleWorkspace();
+    takeSnapshot(ws, m_settings);
+    QVERIFY(!isModified(ws, m_settings));
+    switch (change) {
+    case 1: ws.doc.channels.at(0).txPower = 0; break;
+    case 2: ws.doc.fmPresets[0] = {0, QStringLiteral("08750000")}; break;
+    case 3: ws.doc.testPairs[11].columnOneFre = QStringLiteral("40000000"); break;
+    case 4: ws.doc.testPairs[10].columnOneFre = QStringLiteral("40000000"); break;
+    case 5: ws.doc.channels.append(channel(2, "44100000")); break;
+    case 6: ws.doc.dtmf.idCode = QStringLiteral("0009"); break;
+    case 7: ws.doc.dtmf.idCode = QStringLiteral("009"); break;
+    case 8: ws.doc.side.alarmMode = 0; break;
+    case 9: ws.band.setBandCode(8); break;
+    case 10: ws.doc.forbidInit = 1; break;
+    case 11: ws.doc.channels.at(0).rxStep = 1; break;
+    case 12: ws.doc.channels.at(0).rxBlank = 1; break;
+    default: break;
+    }
+    QCOMPARE(isModified(ws, m_settings), modified);
+}
+
+void TestDataFile::failedSaveKeepsOldFileAndModified()
+{
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    QVERIFY(saveDocument(ws, m_settings, path("keep.dat"), prompt));
+    const QByteArray old = readAll(path("keep.dat"));
+
+    // A folder that does not exist fails even for root.
+    ws.doc.channels.at(0).txPower = 0;
+    const QString bad = m_dir.filePath(QStringLiteral("no/such/folder/keep.dat"));
+    QVERIFY(!saveDocument(ws, m_settings, bad, prompt));
+    QCOMPARE(prompt.texts, QList<int>{9002});
+    QVERIFY(isModified(ws, m_settings));
+    QCOMPARE(ws.currentFile, path("keep.dat"));
+    QVERIFY(!QFile::exists(bad));
+
+    // A data file whose side file cannot be written is not counted as saved,
+    // and the data file itself is left as it was.
+    prompt.clear();
+    QDir().mkpath(path("blocked.NVD"));   // a folder where the side file would go
+    QVERIFY(saveDocument(ws, m_settings, path("blocked.dat"), prompt) == false);
+    QCOMPARE(prompt.texts, QList<int>{9002});
+    QVERIFY(isModified(ws, m_settings));
+    QCOMPARE(readAll(path("keep.dat")), old);
+}
+
+void TestDataFile::specialOpenKeepsIdentity()
+{
+    Workspace other = sampleWorkspace();
+    other.band.setBandCode(8);
+    other.doc.identity.bandCode = 8;
+    RecordingPrompt prompt;
+    QVERIFY(saveDocument(other, m_settings, path("vhf.dat"), prompt));
+    QByteArray b = readAll(path("vhf.dat"));
+    QCOMPARE(le16(b, 8069), qint16(8));
+
+    Workspace ws;
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("vhf.dat"), true, prompt, m_texts),
+             OpenResult::Opened);
+    QCOMPARE(ws.band.bandText, QStringLiteral("400 - 480 MHz"));
+    QCOMPARE(ws.doc.identity.bandCode, qint16(0));
+    QVERIFY(!isModified(ws, m_settings));
+
+    // Special open skips the version check.
+    b.replace(0, 4, "ABCD");
+    writeAll(path("odd.dat"), b);
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("odd.dat"), true, prompt, m_texts),
+             OpenResult::Opened);
+    QCOMPARE(ws.doc.version, QStringLiteral("V200"));
+}
+
+void TestDataFile::modelChangeIsSaved()
+{
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    QVERIFY(saveDocument(ws, m_settings, path("m.dat"), prompt));
+    QVERIFY(openDocument(ws, m_settings, m_versions, path("m.dat"), false, prompt, m_texts) ==
+            OpenResult::Opened);
+    ws.band.setBandText(QStringLiteral("136 - 174 MHz"));
+    QVERIFY(isModified(ws, m_settings));
+    QVERIFY(saveDocument(ws, m_settings, path("m.dat"), prompt));
+    const QByteArray b = readAll(path("m.dat"));
+    QCOMPARE(b.mid(8062, 5), QByteArray("KQ517"));
+    QCOMPARE(le16(b, 8069), qint16(8));
+}
+
+void TestDataFile::factoryCompanionFiles()
+{
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    // Outside factory test mode no companion file is written.
+    QVERIFY(saveDocument(ws, m_settings, path("f.dat"), prompt));
+    QVERIFY(!QFile::exists(path("f.ted")));
+
+    m_settings.factoryTestMode = true;
+    ws.testData.bytes[0] = 7;
+    ws.testData.bytes[15] = 0xA5;
+    QVERIFY(saveDocument(ws, m_settings, path("f.dat"), prompt));
+    QCOMPARE(companionTestDataPath(path("f.dat")), path("f.ted"));
+    const QByteArray ted = readAll(path("f.ted"));
+    QCOMPARE(ted.size(), 16);
+    QCOMPARE(quint8(ted[0]), quint8(7));
+    QCOMPARE(quint8(ted[15]), quint8(0xA5));
+    QVERIFY(!isModified(ws, m_settings));
+    ws.testData.bytes[1] = 1;
+    QVERIFY(isModified(ws, m_settings));
+
+    // A longer .ted file gives its first 16 bytes.
+    writeAll(path("f.ted"), QByteArray(20, '\x09'));
+    Workspace back;
+    QCOMPARE(openDocument(back, m_settings, m_versions, path("f.dat"), false, prompt, m_texts),
+             OpenResult::Opened);
+    QCOMPARE(back.testData.bytes[15], quint8(9));
+    m_settings.factoryTestMode = false;
+}
+
+void TestDataFile::singleByteTexts()
+{
+    Workspace ws = sampleWorkspace();
+    ws.doc.message.lines[0] = QStringLiteral("Ä中B");
+    const QByteArray b = serializeDocument(ws.doc);
+    QCOMPARE(b.size(), 8597);
+    QCOMPARE(b.mid(8497, 4), QByteArray("\xC4?B\0", 4));
+}
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_data_file.moc"
