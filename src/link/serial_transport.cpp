@@ -15,6 +15,9 @@ bool SerialTransport::open(QString *detail)
 {
     close();
     m_failed = false;
+    m_name = m_fixedName;
+    if (m_name.isEmpty() && m_settings)
+        m_name = resolvePortName(*m_settings);
     if (m_name.isEmpty()) {
         if (detail)
             *detail = openFailureDetail(m_name, QSerialPort::DeviceNotFoundError, QString());

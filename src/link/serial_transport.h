@@ -10,14 +10,21 @@
 
 namespace m52t {
 
+struct AppSettings;
+
 class SerialTransport : public QObject, public LinkTransport {
     Q_OBJECT
 public:
     explicit SerialTransport(QObject *parent = nullptr);
     ~SerialTransport() override;
 
-    // A port name ("COM3", "ttyUSB0") or a device path ("/dev/pts/4").
-    void setPortName(const QString &name) { m_name = name; }
+    // A port name ("COM3", "ttyUSB0") or a device path ("/dev/pts/4") for
+    // every session from now on.
+    void setPortName(const QString &name) { m_fixedName = name; }
+    // Without a fixed name, every open takes the port configured in the
+    // settings at that moment (comPortName, else comPort), so a port chosen
+    // meanwhile is used by the next session.
+    void followSettings(const AppSettings *settings) { m_settings = settings; }
 
     bool open(QString *detail) override;
     void close() override;
@@ -30,7 +37,9 @@ private:
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
-    QString m_name;
+    QString m_fixedName;
+    const AppSettings *m_settings = nullptr;
+    QString m_name;                  // the port of the last open
     bool m_failed = false;
 };
 

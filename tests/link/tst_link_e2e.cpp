@@ -393,7 +393,9 @@ void TestLinkEndToEnd::engineCablePulled()
     ScriptedLinkPrompt prompt;
     prompt.tryAgain = {true, true, true};
     SerialTransport transport;
-    transport.setPortName(line.devicePath());
+    // The port comes from the settings, as the program configures it.
+    settings.comPortName = line.devicePath();
+    transport.followSettings(&settings);
     QtLinkTimer timer;
     LinkEngine engine(ws, settings, texts, versions, transport, timer, prompt);
     bool done = false;
