@@ -39,3 +39,14 @@ function(m52t_add_tests root)
       TIMEOUT 300)
   endforeach()
 endfunction()
+
+# A new header found by the glob must reach moc on an incremental build: the
+# list of sources is written to a file (rewritten only when it changes) that
+# the target's autogen step depends on.
+function(m52t_autogen_follows_sources target)
+  get_target_property(files ${target} SOURCES)
+  string(REPLACE ";" "\n" content "${files}")
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+endfunction()
