@@ -25,7 +25,6 @@ FrmProgress::FrmProgress(AppContext &ctx, Direction direction, QWidget *parent)
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label2 = new QLabel(QStringLiteral("0%"), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
-    m_label2->setAccessibleName(t.text(9029));
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("ProgressBar1"));
     m_bar->setRange(0, 100);
