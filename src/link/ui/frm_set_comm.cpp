@@ -1,0 +1,316 @@
+#include "link/ui/frm_set_comm.h"
+#include "app/ui/app_context.h"
+#include "app/ui/widget_helpers.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPortInfo>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace m52t::gui {
+
+namespace {
+constexpr int kComChoices = 16;
+constexpr int kLocationRole = Qt::UserRole;
+constexpr int kAbsentRole = Qt::UserRole + 1;
+
+QList<SerialPortChoice> systemPorts()
+{
+    QList<SerialPortChoice> out;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &p : ports)
+        out << SerialPortChoice{p.portName(), p.systemLocation(), p.description()};
+    return out;
+}
+
+QString itemText(const SerialPortChoice &port)
+{
+    if (port.description.trimmed().isEmpty())
+        return port.location;
+    return QStringLiteral("%1  (%2)").arg(port.location, port.description.trimmed());
+}
+} // namespace
+
+PortSource PortSource::system()
+{
+    PortSource s;
+    s.list = systemPorts;
+#ifdef Q_OS_WIN
+    s.comNames = true;
+#endif
+    return s;
+}
+
+int comPortNumberOf(const QString &name)
+{
+    if (!name.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        return 0;
+    // Characters 4 to 6 of the name: "COM3" gives 3, "COM12" gives 12.
+    bool ok = false;
+    const int n = QLocale::c().toInt(name.mid(3, 3).trimmed(), &ok);
+    return ok && n >= 1 && n <= kComChoices ? n : 0;
+}
+
+FrmSetComm::FrmSetComm(AppContext &ctx, QWidget *parent) : FrmSetComm(ctx, PortSource::system(), parent) {}
+
+FrmSetComm::FrmSetComm(AppContext &ctx, PortSource source, QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_source(std::move(source))
+{
+    setObjectName(QStringLiteral("FrmSetComm"));
+    setModal(true);
+    if (!m_source.list)
+        m_source.list = [] { return QList<SerialPortChoice>(); };
+    const LanguageTexts &t = ctx.texts;
+    setWindowTitle(t.text(22000));
+
+    m_frame = new QGroupBox(t.text(22001), this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_ok = buttons->addButton(t.text(9017), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("CommandOK"));
+    m_ok->setDefault(true);
+    m_cancel = buttons->addButton(t.text(9018), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("CommandCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &FrmSetComm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &FrmSetComm::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_frame, 1);
+    layout->addWidget(buttons);
+
+    if (m_source.comNames)
+        buildComChoices();
+    else
+        buildDeviceChoices();
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("ReCommTimer"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &FrmSetComm::rescan);
+
+    nameForAccessibility(this);
+    setAccessibleName(windowTitle());
+    updateOk();
+    m_timer->start();
+}
+
+void FrmSetComm::buildComChoices()
+{
+    auto *grid = new QGridLayout(m_frame);
+    m_optionGroup = new QButtonGroup(this);
+    m_optionGroup->setExclusive(true);
+    const QString prefix = m_ctx.texts.text(22002);
+    for (int k = 0; k < kComChoices; ++k) {
+        auto *option = new QRadioButton(prefix + QLocale::c().toString(k + 1), m_frame);
+        option->setObjectName(QStringLiteral("Option1(%1)").arg(k));
+        m_optionGroup->addButton(option, k);
+        grid->addWidget(option, k / 4, k % 4);
+        m_options << option;
+    }
+    scanComPorts();
+    // The configured port stays selected even when the scan disabled it.
+    const int configured = m_ctx.settings.comPort;
+    if (configured >= 1 && configured <= kComChoices)
+        m_options[configured - 1]->setChecked(true);
+    connect(m_optionGroup, &QButtonGroup::idToggled, this, [this] { updateOk(); });
+    if (QAbstractButton *checked = m_optionGroup->checkedButton(); checked && checked->isEnabled())
+        checked->setFocus();
+}
+
+void FrmSetComm::buildDeviceChoices()
+{
+    m_devices = new QListWidget(m_frame);
+    m_devices->setObjectName(QStringLiteral("PortList"));
+    m_devices->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_devices->setAccessibleName(m_frame->title());
+    m_pathLabel = new QLabel(m_ctx.texts.text(22003), m_frame);
+    m_pathLabel->setObjectName(QStringLiteral("LabelPortPath"));
+    m_path = new QLineEdit(m_frame);
+    m_path->setObjectName(QStringLiteral("TextPortPath"));
+    m_path->setPlaceholderText(QStringLiteral("/dev/pts/3"));
+    m_path->setClearButtonEnabled(true);
+    m_pathLabel->setBuddy(m_path);
+
+    auto *box = new QVBoxLayout(m_frame);
+    box->addWidget(m_devices, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_pathLabel);
+    row->addWidget(m_path, 1);
+    box->addLayout(row);
+
+    scanDevices();
+
+    // The configured device: selected in the list when the system reports
+    // it, else shown as a path of its own.
+    const QString configured = m_ctx.settings.comPortName.trimmed();
+    if (!configured.isEmpty()) {
+        QListWidgetItem *found = nullptr;
+        for (int i = 0; i < m_devices->count() && !found; ++i) {
+            QListWidgetItem *item = m_devices->item(i);
+            const QString location = item->data(kLocationRole).toString();
+            if (location == configured || location.section(QLatin1Char('/'), -1) == configured)
+                found = item;
+        }
+        if (found)
+            m_devices->setCurrentItem(found);
+        else
+            m_path->setText(configured);
+    }
+
+    // The list and the path are alternatives: choosing one clears the other.
+    connect(m_devices, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_devices->selectedItems().isEmpty())
+            m_path->clear();
+        updateOk();
+    });
+    connect(m_path, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            m_devices->clearSelection();
+        updateOk();
+    });
+    connect(m_devices, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
+    setTabOrder(m_devices, m_path);
+    if (m_path->text().isEmpty())
+        m_devices->setFocus();
+    else
+        m_path->setFocus();
+}
+
+void FrmSetComm::rescan()
+{
+    if (m_source.comNames)
+        scanComPorts();   // enabling never changes the checked option
+    else
+        scanDevices();
+    updateOk();
+}
+
+void FrmSetComm::scanComPorts()
+{
+    std::array<bool, kComChoices> present{};
+    if (m_ctx.settings.isNt60) {
+        present.fill(true);
+    } else {
+        const auto ports = m_source.list();
+        for (const SerialPortChoice &p : ports)
+            if (const int n = comPortNumberOf(p.name))
+                present[n - 1] = true;
+    }
+    for (int k = 0; k < kComChoices; ++k)
+        m_options[k]->setEnabled(present[k]);
+}
+
+void FrmSetComm::scanDevices()
+{
+    const auto ports = m_source.list();
+    QSet<QString> reported;
+    for (const SerialPortChoice &p : ports)
+        reported.insert(p.location);
+
+    const QSignalBlocker block(m_devices);
+    // A port that went away leaves the list, unless it is the chosen one:
+    // that stays (greyed) so the choice is not lost while the cable is out.
+    for (int i = m_devices->count() - 1; i >= 0; --i) {
+        QListWidgetItem *item = m_devices->item(i);
+        if (reported.contains(item->data(kLocationRole).toString()))
+            continue;
+        if (item->isSelected()) {
+            item->setData(kAbsentRole, true);
+            item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+        } else {
+            delete m_devices->takeItem(i);
+        }
+    }
+    for (const SerialPortChoice &p : ports) {
+        QListWidgetItem *item = nullptr;
+        int insertAt = m_devices->count();
+        for (int i = 0; i < m_devices->count(); ++i) {
+            const QString location = m_devices->item(i)->data(kLocationRole).toString();
+            if (location == p.location) {
+                item = m_devices->item(i);
+                break;
+            }
+            if (insertAt == m_devices->count() && QString::compare(location, p.location) > 0)
+                insertAt = i;
+        }
+        if (!item) {
+            item = new QListWidgetItem;
+            item->setData(kLocationRole, p.location);
+            m_devices->insertItem(insertAt, item);
+        }
+        item->setText(itemText(p));
+        item->setToolTip(p.location);
+        if (item->data(kAbsentRole).toBool()) {
+            item->setData(kAbsentRole, false);
+            item->setForeground(palette().brush(QPalette::Active, QPalette::Text));
+        }
+    }
+}
+
+int FrmSetComm::selectedComPort() const
+{
+    if (!m_optionGroup)
+        return 0;
+    const int id = m_optionGroup->checkedId();
+    return id >= 0 ? id + 1 : 0;
+}
+
+QString FrmSetComm::selectedDevice() const
+{
+    if (!m_devices)
+        return QString();
+    const QString typed = m_path->text().trimmed();
+    if (!typed.isEmpty())
+        return typed;
+    const auto selected = m_devices->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->data(kLocationRole).toString();
+}
+
+void FrmSetComm::updateOk()
+{
+    m_ok->setEnabled(m_source.comNames ? selectedComPort() != 0 : !selectedDevice().isEmpty());
+}
+
+void FrmSetComm::accept()
+{
+    AppSettings &s = m_ctx.settings;
+    // A failed write of mysetup.ini only loses the choice for the next run.
+    if (m_source.comNames) {
+        const int port = selectedComPort();
+        if (port == 0)
+            return;
+        s.comPort = qint16(port);
+        s.comPortName.clear();
+        writeSetup(s, QStringLiteral("comPort"), port);
+        writeSetup(s, QStringLiteral("comPortName"), QString());
+    } else {
+        const QString device = selectedDevice();
+        if (device.isEmpty())
+            return;
+        s.comPortName = device;
+        writeSetup(s, QStringLiteral("comPortName"), device);
+    }
+    m_stored = true;
+    QDialog::accept();
+}
+
+void FrmSetComm::done(int result)
+{
+    m_timer->stop();
+    QDialog::done(result);
+}
+
+} // namespace m52t::gui
