@@ -237,6 +237,7 @@ QFrame *FrmCHBatch::buildEditingPanel()
     // The encode start tone has no label of its own in the panel's set.
     m_encodeStart = label(QStringLiteral("LabelEncodeStart"), t.text(29055));
 
+    // Controls are made in the order Tab visits them.
     auto *left = new QGridLayout;
     left->setColumnMinimumWidth(0, 8);
     auto place = [left](QWidget *w, int row, int col, int span = 1) { left->addWidget(w, row, col, 1, span); };
@@ -288,7 +289,6 @@ QFrame *FrmCHBatch::buildEditingPanel()
     // Decode and encode tones.
     const QStringList tones = toneTexts(t.text(15030));
     m_decodeDir = new QButtonGroup(this);
-    m_check3[0] = new QCheckBox(t.text(29044), this);
     place(m_label3[2], 4, 0);
     place(m_label4[5], 4, 1);
     place(combo(0, tones), 4, 2);
@@ -296,10 +296,9 @@ QFrame *FrmCHBatch::buildEditingPanel()
     place(edit(5, kDigits, 9), 4, 4);
     place(option(QStringLiteral("Option9"), 0, rising, m_decodeDir), 4, 5);
     place(option(QStringLiteral("Option9"), 1, falling, m_decodeDir), 4, 6);
+    m_check3[0] = new QCheckBox(t.text(29044), this);
     place(m_check3[0], 4, 7);
     m_encodeDir = new QButtonGroup(this);
-    m_check3[1] = new QCheckBox(t.text(29044), this);
-    m_check3[2] = new QCheckBox(t.text(29052), this);
     place(m_label3[3], 5, 0);
     place(m_encodeStart, 5, 1);
     place(combo(1, tones), 5, 2);
@@ -307,7 +306,9 @@ QFrame *FrmCHBatch::buildEditingPanel()
     place(edit(6, kDigits, 9), 5, 4);
     place(option(QStringLiteral("Option10"), 0, rising, m_encodeDir), 5, 5);
     place(option(QStringLiteral("Option10"), 1, falling, m_encodeDir), 5, 6);
+    m_check3[1] = new QCheckBox(t.text(29044), this);
     place(m_check3[1], 5, 7);
+    m_check3[2] = new QCheckBox(t.text(29052), this);
     place(m_check3[2], 6, 1, 4);
     for (int i = 0; i < 3; ++i) {
         m_check3[i]->setObjectName(arrayName(QStringLiteral("Check3"), i));

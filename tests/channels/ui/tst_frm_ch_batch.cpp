@@ -95,6 +95,7 @@ private Q_SLOTS:
     void boxRulesOnLeaving_data();
     void boxRulesOnLeaving();
     void keysFiltered();
+    void tabOrder();
     void applyCreatesChannels();
     void applyTonesAndValues();
     void applyRemovesOutsideRange();
@@ -370,6 +371,23 @@ void TestFrmCHBatch::keysFiltered()
     QCOMPARE(b.text(QStringLiteral("Text2(0)")), QStringLiteral("436.12"));
     b.type(QStringLiteral("Text2(5)"), QStringLiteral("1.5"));
     QCOMPARE(b.text(QStringLiteral("Text2(5)")), QStringLiteral("15"));
+}
+
+void TestFrmCHBatch::tabOrder()
+{
+    Batch b;
+    b.open();
+    const auto next = [&b](const char *from) {
+        QWidget *w = b.w(QString::fromLatin1(from));
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Tab);
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    QCOMPARE(next("Text2(0)"), QStringLiteral("Text2(1)"));
+    QCOMPARE(next("Combo1(0)"), QStringLiteral("Text2(5)"));
+    QCOMPARE(next("Combo1(2)"), QStringLiteral("Combo1(3)"));
+    b.click(QStringLiteral("Option1(1)"));
+    QCOMPARE(next("Text1(0)"), QStringLiteral("Text1(1)"));
 }
 
 void TestFrmCHBatch::applyCreatesChannels()
