@@ -1,0 +1,91 @@
+#include "channels/ui/frm_msg_confirm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/texts.h"
+#include "app/ui/widget_helpers.h"
+
+namespace m52t::gui {
+
+FrmMsgConfirm::FrmMsgConfirm(const LanguageTexts &texts, ChannelQuestion question, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmMsgConfirm"));
+    setWindowTitle(texts.text(28000));
+    setModal(true);
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size));
+    icon->setAlignment(Qt::AlignTop);
+
+    auto *message = new QLabel(question == ChannelQuestion::PasteInsert ? texts.text(28001)
+                                                                        : texts.text(28002),
+                               this);
+    message->setObjectName(QStringLiteral("Label1"));
+    message->setWordWrap(true);
+    message->setMinimumWidth(320);
+
+    m_dontAsk = new QCheckBox(texts.text(28003), this);
+    m_dontAsk->setObjectName(QStringLiteral("Check1"));
+
+    auto *yes = new QPushButton(texts.text(28004), this);
+    yes->setObjectName(QStringLiteral("CommandYes"));
+    yes->setDefault(true);
+    auto *no = new QPushButton(texts.text(28005), this);
+    no->setObjectName(QStringLiteral("CommandNo"));
+    connect(yes, &QPushButton::clicked, this, [this] { answer(true); });
+    connect(no, &QPushButton::clicked, this, [this] { answer(false); });
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(message);
+    text->addSpacing(6);
+    text->addWidget(m_dontAsk);
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addLayout(text, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    auto *root = new QVBoxLayout(this);
+    root->addLayout(top);
+    root->addLayout(buttons);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(message->text());
+    nameForAccessibility(this);
+    yes->setFocus();
+}
+
+void FrmMsgConfirm::answer(bool yes)
+{
+    m_reply.answered = true;
+    m_reply.yes = yes;
+    m_reply.dontAskAgain = m_dontAsk->isChecked();
+    accept();
+}
+
+QuestionReply FrmMsgConfirm::ask(const LanguageTexts &texts, ChannelQuestion question,
+                                 QWidget *parent)
+{
+    FrmMsgConfirm dialog(texts, question, parent);
+    dialog.exec();
+    return dialog.reply();
+}
+
+QuestionReply ConfirmQuestions::ask(ChannelQuestion question)
+{
+    QWidget *parent = QApplication::activeModalWidget();
+    return FrmMsgConfirm::ask(m_texts, question, parent ? parent : m_parent);
+}
+
+} // namespace m52t::gui
