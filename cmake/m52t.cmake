@@ -40,13 +40,19 @@ function(m52t_add_tests root)
   endforeach()
 endfunction()
 
-# A new header found by the glob must reach moc on an incremental build: the
-# list of sources is written to a file (rewritten only when it changes) that
-# the target's autogen step depends on.
+# A new header found by the glob must reach moc on an incremental build, but
+# the autogen step only reruns for headers it already knows. When the list of
+# sources changes at configure time, its stamp is removed, so it runs again.
 function(m52t_autogen_follows_sources target)
   get_target_property(files ${target} SOURCES)
   string(REPLACE ";" "\n" content "${files}")
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-  file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
+  set(old "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} old)
+  endif()
+  if(NOT old STREQUAL "${content}\n")
+    file(WRITE ${list_file} "${content}\n")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()

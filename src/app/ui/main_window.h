@@ -1,0 +1,171 @@
+#pragma once
+// The main window: a multiple-document frame with the tree of pages, menus,
+// toolbar and status bar. It dispatches every command to the part of the
+// program that does it, keeps its caption current, replaces the document
+// (New, Open, a read from the radio) and guards the protected modes.
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/ui/shell.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSplitter;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace m52t::gui {
+
+struct AppContext;
+class Page;
+class RadioSessions;
+class ChannelCommandRunner;
+
+class FrmMain : public QMainWindow, public Shell {
+    Q_OBJECT
+public:
+    using PageFactory = std::function<Page *(AppContext &, Shell &)>;
+    // A file dialog: (save?, start path) -> the chosen path, empty when cancelled.
+    using FileDialog = std::function<QString(bool save, const QString &start)>;
+
+    explicit FrmMain(AppContext &ctx, QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    // Pages are registered by name; an entry whose page is not registered is
+    // shown disabled.
+    void registerPage(const QString &name, PageFactory factory);
+    // Runs the load sequence: captions, tree, a new document and the channel grid.
+    void startUp();
+
+    // Shell
+    void openPage(const QString &name) override;
+    QWidget *page(const QString &name) const override;
+    void updateCommandEnabling(int channelNo) override;
+    void showChannelCommands(bool show) override;
+    QMenu *channelMenu() const override { return m_channelMenu; }
+    void showHelp(int context) override;
+    QWidget *mainWidget() override { return this; }
+
+    void closeWindowsNamed(const QString &name);
+    void closeAllDocumentWindows();
+    // Closes every page, then builds the new document on NewDocTimer.
+    void loadNewDoc(bool initAll = false);
+    void showMainTxt();
+    void captions();
+    void loadTree();
+    void arrangeCascade();
+
+    // File commands; false when the command was cancelled or failed.
+    bool fileNew();
+    bool initialise();
+    bool fileOpen();
+    bool fileSpecialOpen();
+    bool fileSave();
+    bool fileSaveAs();
+
+    // Protected modes: asks the access code, then switches.
+    void toggleFactory(bool on);
+    void toggleLock(bool on);
+
+    void setFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
+    // Asks the access code (the password dialog in access-code mode); tests replace it.
+    void setAccessCodeAsker(std::function<QString()> asker) { m_askAccessCode = std::move(asker); }
+    void setStatusMessage(const QString &text);
+    QMdiArea *mdiArea() const { return m_mdi; }
+    QTreeWidget *tree() const { return m_tree; }
+    RadioSessions *sessions() const { return m_sessions; }
+    // The one-shot timers of the window, by their names.
+    QTimer *newDocTimer() { return &m_newDocTimer; }
+
+    // For the channel commands: runs command code (1 cut .. 7 move down, 8 habits)
+    // 20 ms later, as the menus do.
+    void requestChannelCommand(int code);
+    void setChannelCommandRunner(std::function<void(int code)> runner) { m_runChannelCommand = std::move(runner); }
+    // The clipboard and the commands of the channel-edit menu.
+    ChannelCommandRunner &channelCommands() { return *m_channelCommands; }
+
+Q_SIGNALS:
+    // A new document has been built and shown (after NewDocTimer).
+    void newDocumentShown();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildMenus();
+    void connectCommands();
+    void buildToolBar();
+    void buildTreePane();
+    QAction *addMenuAction(QMenu *menu, const char *name, int textNumber, std::function<void()> slot,
+                           const QKeySequence &shortcut = QKeySequence());
+    void addToolButton(const char *key, const char *icon, std::function<void()> slot);
+    void onTreeClicked(QTreeWidgetItem *item);
+    void openPageByKey(const QString &key);
+    void newDocTick();
+    void recaptionIfLanguageChanged();
+    void restorePlacement();
+    void savePlacement();
+    // The unsaved-changes question before the document is replaced; false
+    // when the user cancels or the save does not happen.
+    bool maybeSave();
+    bool saveTo(const QString &path);
+    bool openWith(bool keepIdentity);
+    QString chooseFile(bool save, const QString &start);
+    QString modelName() const;
+    QString portText() const;
+    void updateProtectedModeUi();
+    QString askAccessCode();
+
+    AppContext &m_ctx;
+    QMdiArea *m_mdi = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QWidget *m_treePane = nullptr;
+    QTreeWidget *m_tree = nullptr;
+    QLabel *m_treeLabel = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_channelMenu = nullptr;
+    QLabel *m_panel1 = nullptr;
+    QLabel *m_panel2 = nullptr;
+    QLabel *m_panel3 = nullptr;
+    QHash<QString, QAction *> m_actions;        // menus and toolbar by name / key
+    QHash<QString, QMenu *> m_menus;
+    QHash<QString, PageFactory> m_factories;
+    QList<QAction *> m_channelButtons;          // toolbar buttons of the channel commands
+
+    QTimer m_newDocTimer;
+    QTimer m_chEditTimer;                       // TimerCHEdit
+    int m_pendingChannelCommand = 0;
+    std::function<void(int)> m_runChannelCommand;
+    bool m_initAll = false;
+    bool m_accessCodeMode = false;
+    bool m_protectedModesShown = false;   // the mode buttons (factory test mode at load)
+    FileDialog m_fileDialog;
+    std::function<QString()> m_askAccessCode;
+    RadioSessions *m_sessions = nullptr;
+    std::unique_ptr<ChannelCommandRunner> m_channelCommands;
+};
+
+// Names of the pages and the key of their tree node.
+namespace pages {
+constexpr const char kChannelGrid[] = "frmCommChInfo";
+constexpr const char kOptFeatures[] = "FrmOptFeatures";
+constexpr const char kDtmf[] = "FrmDTMF";
+constexpr const char kKeys[] = "FrmKey";
+constexpr const char kScan[] = "FrmScan";
+constexpr const char kAlert[] = "FrmAlert";
+constexpr const char kEmbMsg[] = "FrmEmbMsg";
+constexpr const char kRadioInfo[] = "FrmRadioInfo";
+constexpr const char kFmRadio[] = "FrmRadio";
+constexpr const char kTestFre[] = "FrmTestFre";
+} // namespace pages
+
+} // namespace m52t::gui

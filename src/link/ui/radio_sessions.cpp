@@ -1,0 +1,191 @@
+#include "link/ui/radio_sessions.h"
+#include "app/ui/app_context.h"
+#include "link/ui/frm_password.h"
+#include "link/ui/frm_progress.h"
+#include "radio_data/image_codec.h"
+
+#include <QApplication>
+
+namespace m52t::gui {
+
+namespace {
+QMessageBox::StandardButtons buttonsOf(PromptButtons b)
+{
+    switch (b) {
+    case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+bool positive(QMessageBox::StandardButton b)
+{
+    return b == QMessageBox::Ok || b == QMessageBox::Retry || b == QMessageBox::Yes;
+}
+} // namespace
+
+RadioSessions::RadioSessions(AppContext &ctx, Hooks hooks, QObject *parent)
+    : QObject(parent),
+      m_ctx(ctx),
+      m_hooks(std::move(hooks)),
+      m_engine(ctx.ws, ctx.settings, ctx.texts, ctx.versions, m_transport, m_timer, *this)
+{
+    m_waitSaveData.setObjectName(QStringLiteral("WaitSaveDataTimer"));
+    m_waitSaveData.setSingleShot(true);
+    m_waitSaveData.setInterval(100);
+    connect(&m_waitSaveData, &QTimer::timeout, this, [this] {
+        usePort();
+        m_engine.startWrite();
+    });
+    m_readOk.setObjectName(QStringLiteral("ReadOKTimer"));
+    m_readOk.setSingleShot(true);
+    m_readOk.setInterval(500);
+    connect(&m_readOk, &QTimer::timeout, this, &RadioSessions::decodeRead);
+    m_engine.setFinishedHandler([this](const LinkEngine::Result &r) { onFinished(r); });
+}
+
+RadioSessions::~RadioSessions()
+{
+    m_engine.setFinishedHandler(nullptr);
+    m_transport.close();
+}
+
+void RadioSessions::usePort()
+{
+    // A simulated radio of this run wins over the configured port.
+    if (!m_ctx.demoPort.isEmpty()) {
+        m_transport.followSettings(nullptr);
+        m_transport.setPortName(m_ctx.demoPort);
+    } else {
+        m_transport.followSettings(&m_ctx.settings);
+    }
+}
+
+void RadioSessions::startRead()
+{
+    if (busy())
+        return;
+    if (m_hooks.validatePages)
+        m_hooks.validatePages();
+    usePort();
+    m_engine.startRead();
+}
+
+void RadioSessions::startWrite()
+{
+    if (busy())
+        return;
+    if (m_hooks.validatePages)
+        m_hooks.validatePages();
+    m_waitSaveData.start();
+}
+
+void RadioSessions::startRadioInfo()
+{
+    if (busy())
+        return;
+    usePort();
+    m_engine.startRadioInfo();
+}
+
+void RadioSessions::enterPassword()
+{
+    FrmPassWord dialog(m_ctx, FrmPassWord::Mode::ProgrammingPassword, m_engine.programmingPassword(),
+                       m_hooks.dialogParent ? m_hooks.dialogParent() : nullptr);
+    if (dialog.exec() == QDialog::Accepted)
+        m_engine.setProgrammingPassword(dialog.password());
+}
+
+void RadioSessions::onFinished(const LinkEngine::Result &result)
+{
+    if (result.success() && result.kind == SessionKind::Read) {
+        if (m_hooks.closeAllPages)
+            m_hooks.closeAllPages();
+        m_readOk.start();
+    } else if (result.success() && result.kind == SessionKind::RadioInfo) {
+        if (m_hooks.showRadioInfo)
+            m_hooks.showRadioInfo();
+    } else if (result.end == LinkEngine::End::VersionSwitch) {
+        if (m_ctx.versions.startPairedProgram(m_ctx.settings.rootFolder, result.switchFirmware,
+                                              m_ctx.programName, m_ctx.prompt))
+            QApplication::exit(0);
+    }
+    // The end is announced after the engine's closing message.
+    QMetaObject::invokeMethod(this, [this, result] {
+        Q_EMIT sessionEnded(result.kind, result.success());
+    }, Qt::QueuedConnection);
+}
+
+void RadioSessions::decodeRead()
+{
+    m_readOk.stop();
+    decodeImage(m_ctx.ws, m_ctx.settings.settingFlags);
+    m_ctx.ws.currentFile = QStringLiteral("new.dat");
+    m_ctx.ws.untitled = true;
+    if (m_hooks.showReadDocument)
+        m_hooks.showReadDocument();
+    Q_EMIT readDocumentShown();
+}
+
+// ---- LinkPrompt ----
+
+void RadioSessions::showText(int textNumber, MessageIcon icon) { m_ctx.prompt.showText(textNumber, icon); }
+
+void RadioSessions::showLiteral(const QString &text, MessageIcon icon) { m_ctx.prompt.showLiteral(text, icon); }
+
+bool RadioSessions::askText(int textNumber, MessageIcon icon, PromptButtons buttons)
+{
+    return askLiteral(m_ctx.texts.text(textNumber), icon, buttons);
+}
+
+bool RadioSessions::askLiteral(const QString &text, MessageIcon icon, PromptButtons buttons)
+{
+    const QMessageBox::StandardButtons b = buttonsOf(buttons);
+    const QMessageBox::StandardButton def =
+        buttons == PromptButtons::RetryCancel ? QMessageBox::Retry
+        : buttons == PromptButtons::YesNo     ? QMessageBox::No
+                                              : QMessageBox::Ok;
+    return positive(m_ctx.prompt.ask(text, icon, b, def));
+}
+
+bool RadioSessions::askPassword(QString *password)
+{
+    FrmPassWord dialog(m_ctx, FrmPassWord::Mode::ProgrammingPassword, *password,
+                       m_hooks.dialogParent ? m_hooks.dialogParent() : nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *password = dialog.password();
+    return true;
+}
+
+void RadioSessions::showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail)
+{
+    const QString text = m_ctx.texts.text(textNumber);
+    m_ctx.prompt.showLiteral(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon);
+}
+
+void RadioSessions::progressOpened(SessionKind kind)
+{
+    if (m_progress)
+        m_progress->finish(false);
+    m_progress = new FrmProgress(m_ctx, kind == SessionKind::Write ? FrmProgress::Direction::Write
+                                                                   : FrmProgress::Direction::Read,
+                                 m_hooks.dialogParent ? m_hooks.dialogParent() : nullptr);
+    m_progress->setAttribute(Qt::WA_DeleteOnClose);
+    m_progress->open();
+}
+
+void RadioSessions::progressChanged(int percent)
+{
+    if (m_progress)
+        m_progress->setPercent(percent);
+}
+
+void RadioSessions::progressClosed()
+{
+    if (m_progress)
+        m_progress->finish(true);
+    m_progress = nullptr;
+}
+
+} // namespace m52t::gui

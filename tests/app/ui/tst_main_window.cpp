@@ -1,0 +1,326 @@
+// The main window with real widgets: start-up, file commands and their
+// questions, the protected modes, a language switch, and reads and writes
+// through a simulated radio on a pseudo-terminal.
+#include "app/ui/app_context.h"
+#include "app/ui/main_window.h"
+#include "app/ui/page_registry.h"
+#include "helper_dialogs.h"
+#include "link/ui/radio_sessions.h"
+#include "radio_data/data_file.h"
+#include "radio_data/image_codec.h"
+#include "sim/lib/pty_line.h"
+#include "sim/lib/sim_radio.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace m52t;
+using namespace m52t::gui;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startUpShowsNewDocument();
+    void newAsksAboutUnsavedWork_data();
+    void newAsksAboutUnsavedWork();
+    void failedSaveKeepsWork();
+    void openAndSave();
+    void closingWithUnsavedWork();
+    void lockModeBehindAccessCode();
+    void languageSwitchRecaptions();
+    void readThroughSimulatedRadio();
+    void writeReachesSimulatedRadio();
+
+private:
+    QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    void makeModified() { m_ctx->ws.doc.channels.at(0).txPower = 0; }
+    QString file(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir m_dir;
+    QString m_app;
+    std::unique_ptr<AppContext> m_ctx;
+    std::unique_ptr<FrmMain> m_window;
+    QStringList m_fileAnswers;   // paths the file dialog returns, in order ("" = cancel)
+};
+
+void TestMainWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("m52t-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_main_window"));
+    m_app = m_dir.filePath(QStringLiteral("root/V200"));
+    QVERIFY(QDir().mkpath(m_app + QStringLiteral("/language")));
+    for (const char *name : {"english.ini", "chinese.ini"})
+        QVERIFY(QFile::copy(QStringLiteral(M52T_APP_DIR "/language/") + QLatin1String(name),
+                            m_app + QStringLiteral("/language/") + QLatin1String(name)));
+}
+
+void TestMainWindow::init()
+{
+    QFile::remove(m_dir.filePath(QStringLiteral("root/language/mysetup.ini")));
+    m_ctx = std::make_unique<AppContext>();
+    m_ctx->load(m_app, false);
+    m_window = std::make_unique<FrmMain>(*m_ctx);
+    registerPages(*m_window);
+    m_window->setFileDialog([this](bool, const QString &) {
+        return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
+    });
+    m_window->startUp();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestMainWindow::cleanup()
+{
+    if (m_window) {
+        // Leave without questions.
+        takeSnapshot(m_ctx->ws, m_ctx->settings);
+        m_window->close();
+    }
+    m_window.reset();
+    m_ctx.reset();
+    m_fileAnswers.clear();
+}
+
+void TestMainWindow::startUpShowsNewDocument()
+{
+    const LanguageTexts &t = m_ctx->texts;
+    QCOMPARE(m_window->windowTitle(), t.text(12000) + QStringLiteral("[KQ-M52T:400 - 480 MHz][") + t.text(12009) +
+                                          QStringLiteral(":new.dat]"));
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
+    QCOMPARE(m_ctx->ws.doc.channels.at(0).rxFre, QStringLiteral("44000000"));
+    QTreeWidgetItem *root = m_window->tree()->topLevelItem(0);
+    QCOMPARE(root->text(0), QStringLiteral("KQ-M52T"));
+    QCOMPARE(root->child(0)->text(0), t.text(12001));
+    // The menus carry their names and texts.
+    QCOMPARE(action("mnuFileNew")->text(), t.text(10001));
+    QVERIFY(!action("MnuCHBatch")->text().isEmpty());
+    QVERIFY(action("btnLock")->isVisible() == false);   // no factory test mode
+    QVERIFY(!m_window->accessibleName().isEmpty());
+}
+
+void TestMainWindow::newAsksAboutUnsavedWork_data()
+{
+    QTest::addColumn<int>("saveAnswer");     // answer to #9006
+    QTest::addColumn<QString>("saveAsPath");  // what Save As returns ("" = cancel)
+    QTest::addColumn<bool>("newBuilt");
+    QTest::addColumn<bool>("fileWritten");
+    QTest::newRow("cancel keeps the work") << int(QMessageBox::Cancel) << "" << false << false;
+    QTest::newRow("no discards it") << int(QMessageBox::No) << "" << true << false;
+    QTest::newRow("yes on an untitled document asks for a name") << int(QMessageBox::Yes) << "saved.dat" << true << true;
+    QTest::newRow("yes, then cancelled name, keeps the work") << int(QMessageBox::Yes) << "" << false << false;
+}
+
+void TestMainWindow::newAsksAboutUnsavedWork()
+{
+    QFETCH(int, saveAnswer);
+    QFETCH(QString, saveAsPath);
+    QFETCH(bool, newBuilt);
+    QFETCH(bool, fileWritten);
+    const QString target = saveAsPath.isEmpty() ? QString() : m_dir.filePath(saveAsPath);
+    QFile::remove(target);
+    makeModified();
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::StandardButton(saveAnswer));
+    if (saveAnswer == QMessageBox::Yes)
+        m_fileAnswers << target;
+    if (newBuilt)
+        answers.answer(QMessageBox::Ok);   // #9026: start a new document?
+    QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
+    QCOMPARE(m_window->fileNew(), newBuilt);
+    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9006));
+    if (newBuilt) {
+        QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9026));
+        QTRY_COMPARE(shown.count(), 1);
+        QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(2));
+        QVERIFY(m_ctx->ws.untitled);
+    } else {
+        QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(0));
+        QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
+    }
+    QCOMPARE(!target.isEmpty() && QFile::exists(target), fileWritten);
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::failedSaveKeepsWork()
+{
+    makeModified();
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::Yes);   // save changes?
+    answers.answer(QMessageBox::Ok);    // #9002
+    m_fileAnswers << m_dir.filePath(QStringLiteral("no/such/folder/x.dat"));
+    QVERIFY(!m_window->fileNew());
+    QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9002));
+    QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(0));
+    QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::openAndSave()
+{
+    // A file with two channels.
+    Workspace other;
+    addChannel(other.doc.channels, other.band, 1, QStringLiteral("430"));
+    addChannel(other.doc.channels, other.band, 2, QStringLiteral("431"));
+    SilentPrompt quiet;
+    QVERIFY(saveDocument(other, m_ctx->settings, file("two.dat"), quiet));
+
+    DialogAnswerer answers;
+    m_fileAnswers << file("two.dat");
+    QVERIFY(m_window->fileOpen());   // unmodified: no question
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
+    QVERIFY(!m_ctx->ws.untitled);
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(":two.dat]")));
+
+    // Save of a titled document asks "two.dat" + #9007.
+    makeModified();
+    answers.answer(QMessageBox::Ok);
+    QVERIFY(m_window->fileSave());
+    QCOMPARE(answers.texts.value(0), QStringLiteral("\"two.dat\"") + m_ctx->texts.text(9007));
+    QVERIFY(!isModified(m_ctx->ws, m_ctx->settings));
+
+    // Cancelling the file dialog opens nothing.
+    QVERIFY(!m_window->fileOpen());
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::closingWithUnsavedWork()
+{
+    makeModified();
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::Cancel);
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    answers.answer(QMessageBox::No);
+    QVERIFY(m_window->close());
+    QVERIFY(QFile::exists(m_ctx->settings.settingPath()));   // Setting.ini written at exit
+    m_window.reset();
+}
+
+void TestMainWindow::lockModeBehindAccessCode()
+{
+    // The buttons show in factory test mode.
+    m_ctx->settings.factoryTestMode = true;
+    m_window->startUp();
+    QVERIFY(action("btnLock")->isVisible());
+    QVERIFY(action("MnuCHBatch")->isVisible());
+
+    m_window->setAccessCodeAsker([] { return QStringLiteral("617"); });
+    action("btnLock")->trigger();
+    QVERIFY(!action("btnLock")->isChecked());
+    QCOMPARE(m_ctx->settings.lock, qint16(0));
+
+    const int pagesBefore = m_window->mdiArea()->subWindowList().size();
+    m_window->setAccessCodeAsker([] { return QStringLiteral("618"); });
+    action("btnLock")->trigger();
+    QVERIFY(action("btnLock")->isChecked());
+    QCOMPARE(m_ctx->settings.lock, qint16(1));
+    QVERIFY(!action("MnuCHBatch")->isVisible());
+    QCOMPARE(readSetup(m_ctx->settings, QStringLiteral("Lock")), QStringLiteral("1"));
+    if (pagesBefore > 0)
+        QTRY_COMPARE(m_window->mdiArea()->subWindowList().size(), 0);
+
+    action("btnLock")->trigger();
+    QCOMPARE(m_ctx->settings.lock, qint16(0));
+    QVERIFY(action("MnuCHBatch")->isVisible());
+}
+
+void TestMainWindow::languageSwitchRecaptions()
+{
+    const QString english = m_window->windowTitle();
+    m_ctx->settings.shownLanguage = 1;
+    m_ctx->settings.currentLanguage = 2;
+    m_ctx->settings.languageFile = QStringLiteral("chinese.ini");
+    // Activation re-captions.
+    QEvent activate(QEvent::ActivationChange);
+    m_window->activateWindow();
+    QApplication::sendEvent(m_window.get(), &activate);
+    QTRY_VERIFY(m_window->windowTitle() != english);
+    const LanguageTexts chinese(m_app + QStringLiteral("/language/chinese.ini"));
+    QVERIFY(m_window->windowTitle().startsWith(chinese.text(12000)));
+    QCOMPARE(action("mnuFileNew")->text(), chinese.text(10001));
+    QCOMPARE(m_ctx->settings.shownLanguage, 2);
+}
+
+void TestMainWindow::readThroughSimulatedRadio()
+{
+    sim::SimRadio radio;
+    Workspace source;
+    addChannel(source.doc.channels, source.band, 1, QStringLiteral("450"));
+    addChannel(source.doc.channels, source.band, 17, QStringLiteral("451.125"));
+    source.image.fillAll(0xFF);
+    encodeImage(source);
+    radio.memory().replace(0, RadioImage::kSize, source.image.toByteArray());
+    radio.memory()[0x0B0C] = 0;
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+    m_ctx->demoPort = line.devicePath();
+
+    // Start from a saved file, so the read must make the document untitled.
+    SilentPrompt quiet;
+    QVERIFY(saveDocument(m_ctx->ws, m_ctx->settings, file("before.dat"), quiet));
+    QVERIFY(!m_ctx->ws.untitled);
+
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::Ok);   // #9004
+    answers.answer(QMessageBox::Ok);   // #9009
+    QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
+    action("mnuReadFromRadio")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+    line.stop();
+    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9004));
+    QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9009));
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
+    QCOMPARE(m_ctx->ws.doc.channels.at(1).channelNo, qint16(17));
+    QCOMPARE(m_ctx->ws.doc.channels.at(1).rxFre, QStringLiteral("45112500"));
+    QVERIFY(m_ctx->ws.untitled);
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(":new.dat]")));
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::writeReachesSimulatedRadio()
+{
+    sim::SimRadio radio;
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+    m_ctx->demoPort = line.devicePath();
+
+    int group = 0, position = 5;
+    QString rx = QStringLiteral("436.125");
+    m_ctx->editor.setCellData(group, position, ColRxFre, rx);
+
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::Ok);   // #9005
+    answers.answer(QMessageBox::Ok);   // #9010
+    QSignalSpy ended(m_window->sessions(), &RadioSessions::sessionEnded);
+    action("mnuWriteToRadio")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    line.stop();
+    QVERIFY(ended.at(0).at(1).toBool());
+    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9005));
+    // Channel 5 lives in slot 5: 436.125 MHz is 02 99 79 54.
+    QCOMPARE(radio.memory().mid(0x40, 4), QByteArray("\x02\x99\x79\x54", 4));
+    QCOMPARE(radio.memory().mid(0x0B00, 5), QByteArray("KQ517"));
+    QCOMPARE(answers.unexpected, 0);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
