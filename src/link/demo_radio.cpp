@@ -9,6 +9,11 @@
 #include <QDir>
 #include <QFile>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
 namespace m52t {
 
 DemoRadio::DemoRadio(QObject *parent) : QObject(parent) {}
@@ -73,6 +78,10 @@ bool DemoRadio::start(const QString &appFolder, QString *error)
     }
     f.close();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+#ifdef Q_OS_LINUX
+    // The simulated radio goes with the program, however the program ends.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
     m_process.start(program, {QStringLiteral("--image"), image, QStringLiteral("--paced")});
     if (!m_process.waitForStarted(5000)) {
         if (error)

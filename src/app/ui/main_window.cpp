@@ -404,11 +404,14 @@ QString FrmMain::modelName() const { return modelNameOf(m_ctx.ws.band.modelCode,
 
 QString FrmMain::portText() const
 {
-    if (!m_ctx.demoPort.isEmpty())
-        return m_ctx.demoPort;
-    if (!m_ctx.settings.comPortName.isEmpty())
-        return m_ctx.settings.comPortName;
-    return QString::number(m_ctx.settings.comPort);
+    // A device name (a simulated radio, /dev/ttyUSB0) reads "Port: name";
+    // a port number "Port: COM3".
+    QString device = m_ctx.demoPort;
+    if (device.isEmpty())
+        device = m_ctx.settings.comPortName;
+    if (!device.isEmpty())
+        return m_ctx.texts.text(12014) + QLatin1Char(' ') + device;
+    return m_ctx.texts.text(12008) + QString::number(m_ctx.settings.comPort);
 }
 
 void FrmMain::showMainTxt()
@@ -426,7 +429,7 @@ void FrmMain::showMainTxt()
 void FrmMain::captions()
 {
     const LanguageTexts &t = m_ctx.texts;
-    m_panel3->setText(t.text(12008) + portText());
+    m_panel3->setText(portText());
     m_panel2->setText(modelName() + QLatin1Char('[') + m_ctx.ws.band.bandText + QLatin1Char(']'));
     showMainTxt();
     for (auto it = m_menus.begin(); it != m_menus.end(); ++it) {
@@ -599,10 +602,16 @@ void FrmMain::showHelp(int context)
     const QString folder = m_ctx.settings.appFolder + (m_ctx.settings.currentLanguage == 2
                                                            ? QStringLiteral("/help/zh/")
                                                            : QStringLiteral("/help/en/"));
-    QString page = folder + QString::number(context) + QStringLiteral(".html");
-    if (context == 0 || !QFileInfo::exists(page))
-        page = folder + QStringLiteral("index.html");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    auto pageOf = [&folder](int n) { return folder + QString::number(n) + QStringLiteral(".html"); };
+    QUrl url = QUrl::fromLocalFile(folder + QStringLiteral("index.html"));
+    if (context > 0 && QFileInfo::exists(pageOf(context))) {
+        url = QUrl::fromLocalFile(pageOf(context));
+    } else if (context > 0 && QFileInfo::exists(pageOf(context / 100 * 100))) {
+        // Field topics are sections of their window's page.
+        url = QUrl::fromLocalFile(pageOf(context / 100 * 100));
+        url.setFragment(QString::number(context));
+    }
+    QDesktopServices::openUrl(url);
 }
 
 void FrmMain::setStatusMessage(const QString &text)

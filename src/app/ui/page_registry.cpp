@@ -21,6 +21,7 @@ void attachDemoRadio(FrmMain &window, AppContext &ctx)
     }
     ctx.demoPort = radio->devicePath();
     window.setStatusMessage(ctx.texts.text(12015).arg(ctx.demoPort));
+    window.captions();
 }
 
 } // namespace m52t::gui

@@ -1,0 +1,10 @@
+#!/bin/sh
+# Screenshots of the program's windows in English and Chinese, taken on a
+# virtual X display, into build/screenshots/.
+set -e
+cd "$(dirname "$0")/.."
+scripts/setup-deps.sh
+scripts/build.sh
+BUILD_DIR="${M52T_BUILD_DIR:-build}"
+mkdir -p "$BUILD_DIR/screenshots"
+xvfb-run -a -s "-screen 0 1400x900x24" "$BUILD_DIR/tools/m52t-screenshots" "$BUILD_DIR/screenshots"

@@ -1,0 +1,95 @@
+// Renders the program's windows to PNG files, in English and Chinese, with a
+// sample configuration loaded. Run under a real X display or Xvfb
+// (scripts/screenshots.sh) so the pictures show the native look.
+#include "app/ui/app_context.h"
+#include "app/ui/main_window.h"
+#include "app/ui/page_registry.h"
+#include "link/demo_radio.h"
+#include "radio_data/data_file.h"
+#include "radio_data/image_codec.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+using namespace m52t;
+using namespace m52t::gui;
+
+namespace {
+
+void settle(int ms = 300)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool save(QWidget *w, const QString &path)
+{
+    QPixmap shot = w->screen() ? w->screen()->grabWindow(w->winId()) : QPixmap();
+    if (shot.isNull() || shot.size().width() < 10)
+        shot = w->grab();
+    const bool ok = shot.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);   // leave the user's window placement alone
+    QCoreApplication::setOrganizationName(QStringLiteral("m52t"));
+    QCoreApplication::setApplicationName(QStringLiteral("m52t-screenshots"));
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(out);
+
+    // A private copy of the program's folder, so no real settings change.
+    QTemporaryDir dir;
+    const QString appFolder = dir.filePath(QStringLiteral("root/V200"));
+    for (const QString &sub : {QStringLiteral("language"), QStringLiteral("help/en"), QStringLiteral("help/zh")}) {
+        QDir().mkpath(appFolder + QLatin1Char('/') + sub);
+        for (const QString &f : QDir(QStringLiteral(M52T_APP_DIR "/") + sub).entryList(QDir::Files))
+            QFile::copy(QStringLiteral(M52T_APP_DIR "/") + sub + QLatin1Char('/') + f,
+                        appFolder + QLatin1Char('/') + sub + QLatin1Char('/') + f);
+    }
+
+    bool ok = true;
+    for (int language : {1, 2}) {
+        AppContext ctx;
+        ctx.load(appFolder, false);
+        ctx.settings.currentLanguage = ctx.settings.shownLanguage = language;
+        ctx.settings.languageFile = language == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
+        ctx.reloadTexts();
+        FrmMain window(ctx);
+        registerPages(window);
+        window.startUp();
+        // The sample configuration of the simulated radio, as after a read.
+        ctx.ws.image.setBytes(0, DemoRadio::sampleMemory().left(RadioImage::kSize));
+        decodeImage(ctx.ws, ctx.settings.settingFlags);
+        window.closeAllDocumentWindows();
+        window.captions();
+        window.loadTree();
+        window.openPage(QStringLiteral("frmCommChInfo"));
+        window.setStatusMessage(ctx.texts.text(12015).arg(QStringLiteral("/dev/pts/3")));
+        window.resize(1180, 760);
+        window.show();
+        settle();
+        if (QMdiSubWindow *sub = window.mdiArea()->activeSubWindow())
+            sub->showMaximized();
+        settle();
+        const QString suffix = language == 2 ? QStringLiteral("zh") : QStringLiteral("en");
+        ok = save(&window, out + QStringLiteral("/main-window-") + suffix + QStringLiteral(".png")) && ok;
+        takeSnapshot(ctx.ws, ctx.settings);   // close without the unsaved-changes question
+        window.close();
+    }
+    return ok ? 0 : 1;
+}
