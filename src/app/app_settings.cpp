@@ -1,4 +1,5 @@
 #include "app/app_settings.h"
+#include "app/file_io.h"
 #include "app/ini_file.h"
 
 #include <QByteArray>
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace m52t {
 
@@ -17,16 +17,6 @@ const char kFactoryMarker[] = "GJ608_9935_Ylgxgmq_ZoafnBaecUun";
 QString join(const QString &folder, const QString &name)
 {
     return QDir::cleanPath(folder + QLatin1Char('/') + name);
-}
-
-bool writeBinary(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size())
-        return false;
-    return f.commit();
 }
 
 // A setup value as a number; false when absent or not a decimal integer.
@@ -192,7 +182,7 @@ bool saveSettingFlags(const AppSettings &s)
     QByteArray b(4, '\0');
     for (int i = 0; i < 4; ++i)
         b[i] = char(s.settingFlags[i]);
-    return writeBinary(s.settingPath(), b);
+    return writeFileAtomically(s.settingPath(), b);
 }
 
 Habits loadHabits(const QString &path)
@@ -221,7 +211,7 @@ bool saveHabits(const QString &path, const Habits &h)
         const char v = on ? char(0xFF) : char(0);
         b.append(v).append(v);
     }
-    return writeBinary(path, b);
+    return writeFileAtomically(path, b);
 }
 
 std::array<quint8, 20> loadBatchFlags(const QString &path)
@@ -243,7 +233,7 @@ std::array<quint8, 20> loadBatchFlags(const QString &path)
 
 bool saveBatchFlags(const QString &path, const std::array<quint8, 20> &flags)
 {
-    return writeBinary(path, QByteArray(reinterpret_cast<const char *>(flags.data()), 20));
+    return writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(flags.data()), 20));
 }
 
 void shutdownSettings(const AppSettings &s)

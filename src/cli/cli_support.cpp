@@ -1,7 +1,7 @@
 #include "cli/cli_support.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include "app/file_io.h"
 
 namespace m52t::cli {
 
@@ -44,10 +44,10 @@ void initEnv(CliEnv &env, const CliContext &ctx)
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QTextStream &err)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+    QString why;
+    if (m52t::writeFileAtomically(path, bytes, &why))
         return true;
-    err << "m52t-cli: cannot write " << path << ": " << f.errorString() << "\n";
+    err << "m52t-cli: cannot write " << path << ": " << why << "\n";
     return false;
 }
 

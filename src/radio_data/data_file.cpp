@@ -1,12 +1,12 @@
 #include "radio_data/data_file.h"
 #include "app/app_settings.h"
+#include "app/file_io.h"
 #include "app/user_prompt.h"
 #include "link/version_table.h"
 #include "radio_data/fixed_text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace m52t {
 
@@ -122,16 +122,6 @@ bool sameDtmf(const DtmfSettings &a, const DtmfSettings &b)
         if (!sameCode(*ca[i], *cb[i]))
             return false;
     return true;
-}
-
-bool writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size())
-        return false;
-    return f.commit();
 }
 
 } // namespace
@@ -281,7 +271,7 @@ bool loadTestDataFile(const QString &path, TestDataRecord &record)
 
 bool saveTestDataFile(const QString &path, const TestDataRecord &record)
 {
-    return writeAtomically(path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16));
+    return writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16));
 }
 
 void takeSnapshot(Workspace &ws, const AppSettings &settings)
@@ -422,8 +412,8 @@ bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &pat
 {
     Workspace snap = ws;
     takeSnapshot(snap, settings);
-    bool ok = writeAtomically(path, serializeDocument(snap.copy)) &&
-              writeAtomically(sideFilePath(path), serializeSide(snap.copy.side));
+    bool ok = writeFileAtomically(path, serializeDocument(snap.copy)) &&
+              writeFileAtomically(sideFilePath(path), serializeSide(snap.copy.side));
     if (ok && settings.factoryTestMode)
         ok = saveTestDataFile(companionTestDataPath(path), snap.copy.fileTestData);
     if (!ok) {

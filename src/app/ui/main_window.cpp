@@ -259,7 +259,8 @@ void FrmMain::buildMenus()
     addMenuAction(edit, "MnuScan", 10209, [this] { openPage(QLatin1String(pages::kScan)); });
     addMenuAction(edit, "MnuAlert", 10210, [this] { openPage(QLatin1String(pages::kAlert)); });
     addMenuAction(edit, "MnuCHBatch", 10211, nullptr);
-    addMenuAction(edit, "mnuTestData", 10212, nullptr);
+    // The factory test data window is not part of this build yet.
+    addMenuAction(edit, "mnuTestData", 10212, nullptr)->setEnabled(false);
 
     QMenu *program = menu("mnuProgram", 10300);
     addMenuAction(program, "mnuReadFromRadio", 10301, nullptr, QKeySequence(Qt::CTRL | Qt::Key_R));

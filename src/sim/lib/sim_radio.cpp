@@ -1,8 +1,8 @@
 #include "sim/lib/sim_radio.h"
+#include "app/file_io.h"
 #include "link/frames.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace m52t::sim {
 
@@ -42,13 +42,7 @@ bool SimRadio::loadImage(const QString &path, QString *error)
 
 bool SimRadio::saveImage(const QString &path, QString *error) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(m_memory) != m_memory.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, m_memory, error);
 }
 
 void SimRadio::poke(int address, const QByteArray &bytes)
