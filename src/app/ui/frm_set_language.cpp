@@ -31,14 +31,7 @@ FrmSetLanguage::FrmSetLanguage(AppContext &ctx, QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(m_label, m_combo);
 
-    auto *buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(t.text(9017), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("CommandOK"));
-    m_ok->setDefault(true);
-    m_cancel = buttons->addButton(t.text(9018), QDialogButtonBox::RejectRole);
-    m_cancel->setObjectName(QStringLiteral("CommandCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &FrmSetLanguage::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &FrmSetLanguage::reject);
+    QDialogButtonBox *buttons = okCancelButtons(this, t, &m_ok, &m_cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -1,10 +1,14 @@
 #include "app/ui/widget_helpers.h"
+#include "app/texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +17,24 @@
 #include <QWidget>
 
 namespace m52t::gui {
+
+QDialogButtonBox *okCancelButtons(QDialog *dialog, const LanguageTexts &texts, QPushButton **ok,
+                                  QPushButton **cancel)
+{
+    auto *buttons = new QDialogButtonBox(dialog);
+    QPushButton *okButton = buttons->addButton(texts.text(9017), QDialogButtonBox::AcceptRole);
+    okButton->setObjectName(QStringLiteral("CommandOK"));
+    okButton->setDefault(true);
+    QPushButton *cancelButton = buttons->addButton(texts.text(9018), QDialogButtonBox::RejectRole);
+    cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    if (ok)
+        *ok = okButton;
+    if (cancel)
+        *cancel = cancelButton;
+    return buttons;
+}
 
 void selectByIndex(QComboBox *combo, int index)
 {

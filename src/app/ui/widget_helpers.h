@@ -5,9 +5,21 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
+class QDialogButtonBox;
+class QPushButton;
 class QWidget;
 
+namespace m52t {
+class LanguageTexts;
+}
+
 namespace m52t::gui {
+
+// The OK (#9017) and Cancel (#9018) buttons of a dialog, named CommandOK and
+// CommandCancel, wired to accept() and reject(); OK is the default button.
+QDialogButtonBox *okCancelButtons(QDialog *dialog, const LanguageTexts &texts,
+                                  QPushButton **ok = nullptr, QPushButton **cancel = nullptr);
 
 // Selects the entry; the first entry when the index is outside the list,
 // nothing when the list is empty.

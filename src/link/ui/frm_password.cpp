@@ -38,14 +38,7 @@ FrmPassWord::FrmPassWord(AppContext &ctx, Mode mode, const QString &currentPassw
     row->addWidget(m_label);
     row->addWidget(m_text, 1);
 
-    auto *buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(t.text(9017), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("CommandOK"));
-    m_ok->setDefault(true);
-    m_cancel = buttons->addButton(t.text(9018), QDialogButtonBox::RejectRole);
-    m_cancel->setObjectName(QStringLiteral("CommandCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &FrmPassWord::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &FrmPassWord::reject);
+    QDialogButtonBox *buttons = okCancelButtons(this, t, &m_ok, &m_cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);

@@ -78,14 +78,7 @@ FrmSetComm::FrmSetComm(AppContext &ctx, PortSource source, QWidget *parent)
     m_frame = new QGroupBox(t.text(22001), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
 
-    auto *buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(t.text(9017), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("CommandOK"));
-    m_ok->setDefault(true);
-    m_cancel = buttons->addButton(t.text(9018), QDialogButtonBox::RejectRole);
-    m_cancel->setObjectName(QStringLiteral("CommandCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &FrmSetComm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &FrmSetComm::reject);
+    QDialogButtonBox *buttons = okCancelButtons(this, t, &m_ok, &m_cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_frame, 1);

@@ -35,14 +35,7 @@ FrmModelInfo::FrmModelInfo(AppContext &ctx, QWidget *parent)
     form->addRow(m_modelLabel, m_model);
     form->addRow(m_bandLabel, m_band);
 
-    auto *buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
-    m_ok->setObjectName(QStringLiteral("CommandOK"));
-    m_ok->setDefault(true);
-    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-    m_cancel->setObjectName(QStringLiteral("CommandCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &FrmModelInfo::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &FrmModelInfo::reject);
+    QDialogButtonBox *buttons = okCancelButtons(this, ctx.texts, &m_ok, &m_cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
