@@ -115,7 +115,10 @@ void FrmCHInfoEdit::buildUi()
         auto *c = new QComboBox(this);
         c->setObjectName(name);
         c->setMaxVisibleItems(16);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Every list as wide as its column, whatever it holds.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+        c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return c;
     };
     const auto lineEdit = [this](const QString &name, const QString &allowed, bool upper) {

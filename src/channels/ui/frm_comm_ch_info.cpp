@@ -47,6 +47,14 @@ class ChannelGridView : public QTableView {
 public:
     explicit ChannelGridView(frmCommChInfo *page) : QTableView(page), m_page(page) {}
 
+    // Room for the header and all sixteen rows at the natural column widths.
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return QSize(naturalWidth + frame,
+                     horizontalHeader()->sizeHint().height() + verticalHeader()->length() + frame);
+    }
+
     bool openEditor(const QModelIndex &index) { return edit(index, AllEditTriggers, nullptr); }
     void commitEditor(QWidget *editor) { commitData(editor); }
     void dropEditor(QWidget *editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
@@ -145,6 +153,9 @@ protected:
         event->accept();
     }
 
+public:
+    int naturalWidth = 0;   // the column widths the page chose
+
 private:
     frmCommChInfo *m_page;
 };
@@ -224,9 +235,9 @@ void frmCommChInfo::buildUi()
     m_view->horizontalHeader()->setSectionsMovable(false);
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_view->horizontalHeader()->setStretchLastSection(true);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_view->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     // Rows tall enough for a combo box editor.
     QComboBox probeCombo;
@@ -273,6 +284,7 @@ void frmCommChInfo::sizeColumns()
     QComboBox probe;
     probe.addItem(QStringLiteral("M"));
     const int comboExtra = probe.sizeHint().width() - probe.fontMetrics().horizontalAdvance(QStringLiteral("M"));
+    int total = 0;
     for (int c = 0; c < ChannelGridModel::ColumnCount; ++c) {
         if (c == ChannelGridModel::ColName)
             continue;
@@ -286,7 +298,10 @@ void frmCommChInfo::sizeColumns()
             width = qMax(kTwipWidths[c] / 15,
                          header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         m_view->setColumnWidth(c, width);
+        total += width;
     }
+    m_view->naturalWidth = total;
+    m_view->updateGeometry();
 }
 
 void frmCommChInfo::updateCaption()
