@@ -112,6 +112,12 @@ bool GridEditorDelegate::eventFilter(QObject *watched, QEvent *event)
             Q_EMIT enterPressed(editor);
             return true;
         }
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            Q_EMIT tabPressed(editor, key->key() == Qt::Key_Backtab ||
+                                          (key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
         if (const int code = channelCommandForKey(key, textBox)) {
             Q_EMIT channelCommand(code);
             return true;

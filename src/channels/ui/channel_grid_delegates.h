@@ -34,6 +34,9 @@ public:
 Q_SIGNALS:
     // Enter in an editor: the grid commits it and moves on.
     void enterPressed(QWidget *editor);
+    // Tab or Shift+Tab in an editor: the grid commits it and moves to the
+    // next or previous cell.
+    void tabPressed(QWidget *editor, bool backward);
     // A channel command key in an editor.
     void channelCommand(int code);
     // F1 in an editor: the help topic of its column.

@@ -309,6 +309,10 @@ void FrmCHInfoEdit::applyTexts()
     for (int i = 0; i < kNameBoxes; ++i)
         m_name[i]->setAccessibleName(t.text(15004) + QLatin1Char(' ') + QString::number(i + 1));
     m_busyMaster->setAccessibleName(t.text(15011));
+    for (QCheckBox *c : m_checks)
+        c->setAccessibleName(c->text());
+    m_helpButton->setAccessibleName(m_helpButton->text());
+    m_closeButton->setAccessibleName(m_closeButton->text());
     const auto labels = findChildren<QLabel *>();
     for (QLabel *l : labels)
         if (QWidget *buddy = l->buddy(); buddy && buddy != m_name[0])

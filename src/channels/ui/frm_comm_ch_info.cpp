@@ -56,6 +56,7 @@ public:
     }
 
     bool openEditor(const QModelIndex &index) { return edit(index, AllEditTriggers, nullptr); }
+    QModelIndex nextCell(bool backward) { return moveCursor(backward ? MovePrevious : MoveNext, Qt::NoModifier); }
     void commitEditor(QWidget *editor) { commitData(editor); }
     void dropEditor(QWidget *editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
 
@@ -178,7 +179,6 @@ frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
     m_groupCombo->setEnabled(true);   // the group selector stays usable in lock mode
 
     ctx.editor.addListener(this);
-    m_subscribed = true;
 }
 
 frmCommChInfo::~frmCommChInfo()
@@ -219,6 +219,7 @@ void frmCommChInfo::buildUi()
     for (GridEditorDelegate *d : {static_cast<GridEditorDelegate *>(m_freqDelegate),
                                   static_cast<GridEditorDelegate *>(m_choiceDelegate)}) {
         connect(d, &GridEditorDelegate::enterPressed, this, &frmCommChInfo::editorEnter);
+        connect(d, &GridEditorDelegate::tabPressed, this, &frmCommChInfo::editorTab);
         connect(d, &GridEditorDelegate::channelCommand, this, &frmCommChInfo::requestCommand);
         connect(d, &GridEditorDelegate::helpRequested, this, &frmCommChInfo::showHelpFor);
     }
@@ -270,6 +271,8 @@ void frmCommChInfo::applyTexts()
     m_editButton->setText(t.text(14023));
     m_helpButton->setText(t.text(9025));
     m_groupCombo->setAccessibleName(t.text(14050));
+    m_editButton->setAccessibleName(m_editButton->text());
+    m_helpButton->setAccessibleName(m_helpButton->text());
     m_view->setAccessibleName(t.text(14012));
     m_model->retranslate();
     sizeColumns();
@@ -453,6 +456,14 @@ void frmCommChInfo::editorEnter(QWidget *editor)
         gridNextLine();
     else
         gridNextCol();
+}
+
+void frmCommChInfo::editorTab(QWidget *, bool backward)
+{
+    closeEditor(true);
+    const QModelIndex next = m_view->nextCell(backward);
+    if (next.isValid())
+        moveTo(next.row(), next.column());
 }
 
 void frmCommChInfo::SetSaveEditData()
@@ -673,7 +684,6 @@ void frmCommChInfo::closeEvent(QCloseEvent *event)
 {
     SetSaveEditData();
     context().editor.removeListener(this);
-    m_subscribed = false;
     m_active = false;
     shell().showChannelCommands(false);
     Page::closeEvent(event);

@@ -112,6 +112,7 @@ private:
     void gridNextCol();
     void gridNextLine();
     void editorEnter(QWidget *editor);
+    void editorTab(QWidget *editor, bool backward);
     void closeEditor(bool commit);
     void openDetails();
     void showChannelMenu(const QPoint &globalPos, const QModelIndex &index);
@@ -133,7 +134,6 @@ private:
     bool m_quietMove = false;        // a move made for the edit dialog
     bool m_firstActivation = true;
     bool m_active = false;
-    bool m_subscribed = false;
     bool m_mdiHooked = false;
 };
 

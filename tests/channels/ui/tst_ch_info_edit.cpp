@@ -85,6 +85,7 @@ private Q_SLOTS:
     void powerBox_data();
     void powerBox();
     void emptyPosition();
+    void outOfBandEntry();
     void autoDialLists();
     void reverseTalkaroundEnabling();
     void idCodeAndName();
@@ -135,12 +136,21 @@ void TestChInfoEdit::writesThroughSetCellData()
     f.openDialog();
     f.listener.updated.clear();
 
+    QCOMPARE(f.combo2(6)->count(), 2);   // no receive tone: no tone lockout
     Fixture::pick(f.combo2(0), 13);   // RX tone 100.0
     QCOMPARE(f.ch(1)->rxTone, qint16(13));
     QCOMPARE(f.ch(1)->txTone, qint16(13));
     QCOMPARE(f.listener.updated, QList<int>{1});
     QCOMPARE(f.grid->gridModel()->cellText(0, 4), QStringLiteral("100.0"));
     QCOMPARE(f.combo2(1)->currentText(), QStringLiteral("100.0"));
+
+    QCOMPARE(f.combo2(6)->count(), 3);
+    Fixture::pick(f.combo2(6), 2);
+    QCOMPARE(f.ch(1)->busyLock, qint16(2));
+    Fixture::pick(f.combo2(0), 0);   // tone off again: the tone lockout goes
+    QCOMPARE(f.ch(1)->busyLock, qint16(1));
+    QCOMPARE(f.combo2(6)->count(), 2);
+    QCOMPARE(f.combo2(6)->currentIndex(), 1);
 
     f.check1(0)->click();   // scan skip
     QCOMPARE(f.ch(1)->scanSkip, qint16(1));
@@ -255,6 +265,28 @@ void TestChInfoEdit::emptyPosition()
     QCOMPARE(f.combo2(0)->currentText(), QStringLiteral("Off"));
     QVERIFY(f.check1(6)->isEnabled());
     QVERIFY(f.text(QStringLiteral("Text2"))->hasFocus());   // Enter moves on
+}
+
+void TestChInfoEdit::outOfBandEntry()
+{
+    Fixture f;
+    putChannel(f.ctx, 1, QStringLiteral("43612500"));
+    f.openGrid();
+    f.openDialog();
+    f.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+    MessageBoxAnswerer answerer;
+    QLineEdit *rx = f.text(QStringLiteral("Text1"));
+    rx->setFocus();
+    rx->selectAll();
+    QTest::keyClicks(rx, QStringLiteral("399"));
+    QTest::keyClick(rx, Qt::Key_Return);
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(f.ch(1)->rxFre, QStringLiteral("40000000"));
+    QCOMPARE(rx->text(), QStringLiteral("400.00000"));
+    QCOMPARE(f.grid->gridModel()->cellText(0, 1), QStringLiteral("400.00000"));
+    // The TX stayed where it was: the channel became a split channel.
+    QCOMPARE(f.text(QStringLiteral("Text2"))->text(), QStringLiteral("436.12500"));
 }
 
 void TestChInfoEdit::autoDialLists()

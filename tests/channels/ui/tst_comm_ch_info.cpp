@@ -70,6 +70,9 @@ private Q_SLOTS:
     void enterNavigation();
     void emptyRowLeadsToRx_data();
     void emptyRowLeadsToRx();
+    void outOfBandEntry_data();
+    void outOfBandEntry();
+    void tabMovesAcrossCells();
     void clearingOnlyChannelKeepsIt();
     void clearingOneOfTwoDeletesIt();
     void choiceColumnWritesThroughEditor();
@@ -174,6 +177,51 @@ void TestCommChInfo::emptyRowLeadsToRx()
     // A row with a channel lets the cell be entered.
     f.click(0, column == 0 ? 1 : column);
     QCOMPARE(f.position(), QPoint(column == 0 ? 1 : column, 1));
+}
+
+void TestCommChInfo::outOfBandEntry_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("click on another row") << false;
+}
+
+void TestCommChInfo::outOfBandEntry()
+{
+    QFETCH(bool, byEnter);
+    Fixture f;
+    f.open();
+    MessageBoxAnswerer answerer;
+    QLineEdit *edit = f.textEditor();
+    QTest::keyClicks(edit, QStringLiteral("500"));
+    if (byEnter)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        f.click(4, 1);
+    // One warning, the band edge stored, and the grid goes on normally.
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(answerer.texts.first(), f.ctx.texts.text(9021));
+    QCOMPARE(f.ctx.ws.doc.channels.byNumber(1)->rxFre, QStringLiteral("48000000"));
+    QCOMPARE(f.cell(0, 1), QStringLiteral("480.00000"));
+    QCOMPARE(f.position(), byEnter ? QPoint(2, 1) : QPoint(1, 5));
+    QVERIFY(f.textEditor());
+    QCOMPARE(f.grid->focusWidget(), f.textEditor());   // typing goes on there
+}
+
+void TestCommChInfo::tabMovesAcrossCells()
+{
+    Fixture f;
+    putChannel(f.ctx, 1, QStringLiteral("43612500"));
+    f.open();
+    QTest::keyClicks(f.textEditor(), QStringLiteral("437"));
+    QTest::keyClick(f.textEditor(), Qt::Key_Tab);
+    QCOMPARE(f.ctx.ws.doc.channels.byNumber(1)->rxFre, QStringLiteral("43700000"));
+    QCOMPARE(f.position(), QPoint(2, 1));
+    QTest::keyClick(f.grid->activeEditor(), Qt::Key_Tab);
+    QCOMPARE(f.position(), QPoint(4, 1));
+    QVERIFY(f.comboEditor());
+    QTest::keyClick(f.grid->activeEditor(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(f.position(), QPoint(2, 1));
 }
 
 void TestCommChInfo::clearingOnlyChannelKeepsIt()
