@@ -95,7 +95,16 @@ FrmCHInfoEdit::FrmCHInfoEdit(AppContext &ctx, Shell &shell, QWidget *parent)
 
 FrmCHInfoEdit::~FrmCHInfoEdit()
 {
+    // The focus leaving a box while the window goes away writes nothing, and
+    // nothing the widgets do while the base class takes them down may reach
+    // this half-destroyed dialog.
+    m_closing = true;
     context().editor.removeListener(this);
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
 }
 
 frmCommChInfo *FrmCHInfoEdit::grid() const
@@ -356,7 +365,7 @@ void FrmCHInfoEdit::fillLists()
 
 void FrmCHInfoEdit::SetGridEditData(bool rIsGridChange)
 {
-    if (m_filling)
+    if (m_filling || m_closing)
         return;
     frmCommChInfo *g = grid();
     if (rIsGridChange) {
@@ -563,6 +572,8 @@ void FrmCHInfoEdit::ReShowEditTxFre(bool rOffSet)
 
 void FrmCHInfoEdit::write(int column, const QString &value)
 {
+    if (m_closing)
+        return;
     int group = m_group;
     int position = m_position;
     QString v = value;
@@ -571,7 +582,7 @@ void FrmCHInfoEdit::write(int column, const QString &value)
 
 void FrmCHInfoEdit::commitRx()
 {
-    if (m_filling || m_writing || context().settings.lock)
+    if (m_closing || m_filling || m_writing || context().settings.lock)
         return;
     const QString text = m_rx->text();
     if (text == m_shownRx)
@@ -587,7 +598,7 @@ void FrmCHInfoEdit::commitRx()
 
 void FrmCHInfoEdit::commitTx()
 {
-    if (m_filling || m_writing || context().settings.lock)
+    if (m_closing || m_filling || m_writing || context().settings.lock)
         return;
     const QString text = m_tx->text();
     if (text == m_shownTx)
@@ -602,7 +613,7 @@ void FrmCHInfoEdit::commitTx()
 
 void FrmCHInfoEdit::commitName()
 {
-    if (m_filling || m_writing || !m_nameEdited)
+    if (m_closing || m_filling || m_writing || !m_nameEdited)
         return;
     m_nameEdited = false;
     QString name;
@@ -616,7 +627,7 @@ void FrmCHInfoEdit::commitName()
 
 void FrmCHInfoEdit::commitIdCode()
 {
-    if (m_filling || m_writing)
+    if (m_closing || m_filling || m_writing)
         return;
     QString text = m_idCode->text();
     if (text == m_shownId)
@@ -633,7 +644,7 @@ void FrmCHInfoEdit::commitIdCode()
 
 void FrmCHInfoEdit::comboPicked(int which)
 {
-    if (!m_wandToSave || m_filling)
+    if (m_closing || !m_wandToSave || m_filling)
         return;
     QComboBox *c = m_combos[which];
     const QString text = c->currentText();
@@ -647,7 +658,7 @@ void FrmCHInfoEdit::comboPicked(int which)
 
 void FrmCHInfoEdit::checkClicked(int which)
 {
-    if (!m_wandToSave || m_filling)
+    if (m_closing || !m_wandToSave || m_filling)
         return;
     write(kCheckCodes[which], m_checks[which]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
@@ -721,6 +732,7 @@ void FrmCHInfoEdit::keyPressEvent(QKeyEvent *event)
 void FrmCHInfoEdit::closeEvent(QCloseEvent *event)
 {
     validateControls();
+    m_closing = true;
     context().editor.removeListener(this);
     Page::closeEvent(event);
 }

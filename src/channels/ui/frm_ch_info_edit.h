@@ -119,6 +119,7 @@ private:
     bool m_writing = false;
     bool m_pushing = false;
     bool m_fixingBusyLock = false;
+    bool m_closing = false;       // no more writes: closed or being destroyed
     bool m_nameEdited = false;
     QString m_shownRx;
     QString m_shownTx;

@@ -184,6 +184,17 @@ frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
 frmCommChInfo::~frmCommChInfo()
 {
     context().editor.removeListener(this);
+    // Closing hands a pending edit over; a window destroyed without being
+    // closed drops it rather than raising a message box on its way out.
+    InvalidEdit();
+    m_loaded = false;
+    // Nothing the widgets do while the base class takes them down may reach
+    // this half-destroyed page.
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+    delete m_view;
+    m_view = nullptr;
 }
 
 void frmCommChInfo::buildUi()

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void idCodeAndName();
     void offsetField();
     void lockMode();
+    void closing();
     void accessibleNames();
 };
 
@@ -416,6 +417,36 @@ void TestChInfoEdit::lockMode()
     Fixture::pick(f.find<QComboBox>(QStringLiteral("Combo1")), 0);
     check();
     QCOMPARE(f.text(QStringLiteral("Text1"))->text(), QStringLiteral("436.12500"));
+}
+
+void TestChInfoEdit::closing()
+{
+    Fixture f;
+    putChannel(f.ctx, 1, QStringLiteral("43612500"));
+    f.openDialog();
+    f.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+    MessageBoxAnswerer answerer;
+    QLineEdit *rx = f.text(QStringLiteral("Text1"));
+    rx->setFocus();
+    rx->selectAll();
+    QTest::keyClicks(rx, QStringLiteral("437"));
+    // Closing hands the typed value over.
+    QVERIFY(f.dialog->close());
+    QCOMPARE(f.ch(1)->rxFre, QStringLiteral("43700000"));
+    QTRY_VERIFY(!f.shell.page(QStringLiteral("FrmCHInfoEdit")));
+
+    // Destroyed without closing: nothing is written, no message box.
+    f.openDialog();
+    f.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+    rx = f.text(QStringLiteral("Text1"));
+    rx->setFocus();
+    rx->selectAll();
+    QTest::keyClicks(rx, QStringLiteral("4"));
+    delete f.dialog;
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(f.ch(1)->rxFre, QStringLiteral("43700000"));
 }
 
 void TestChInfoEdit::accessibleNames()

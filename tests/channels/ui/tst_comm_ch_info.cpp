@@ -83,6 +83,7 @@ private Q_SLOTS:
     void commandKeys();
     void rightButtonShowsChannelMenu();
     void closeUnsubscribes();
+    void destroyedWithPendingEdit();
     void cellsExposeTexts();
 };
 
@@ -222,6 +223,24 @@ void TestCommChInfo::tabMovesAcrossCells()
     QVERIFY(f.comboEditor());
     QTest::keyClick(f.grid->activeEditor(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(f.position(), QPoint(2, 1));
+
+    // Up and Down leave a text box for the row above or below; Escape drops
+    // what was typed.
+    f.click(0, 1);
+    QTest::keyClicks(f.textEditor(), QStringLiteral("438"));
+    QTest::keyClick(f.textEditor(), Qt::Key_Down);
+    QCOMPARE(f.ctx.ws.doc.channels.byNumber(1)->rxFre, QStringLiteral("43800000"));
+    QCOMPARE(f.position(), QPoint(1, 2));
+    QTest::keyClick(f.textEditor(), Qt::Key_Up);
+    QCOMPARE(f.position(), QPoint(1, 1));
+    QTest::keyClicks(f.textEditor(), QStringLiteral("439"));
+    QTest::keyClick(f.textEditor(), Qt::Key_Escape);
+    QVERIFY(!f.grid->activeEditor());
+    QCOMPARE(f.ctx.ws.doc.channels.byNumber(1)->rxFre, QStringLiteral("43800000"));
+    // Typing on the cell opens its editor again with that key.
+    QTest::keyClicks(f.view(), QStringLiteral("4"));
+    QVERIFY(f.textEditor());
+    QCOMPARE(f.textEditor()->text(), QStringLiteral("4"));
 }
 
 void TestCommChInfo::clearingOnlyChannelKeepsIt()
@@ -443,6 +462,17 @@ void TestCommChInfo::closeUnsubscribes()
     QString value = QStringLiteral("439");
     f.ctx.editor.setCellData(group, position, 1, value);   // no view left to tell
     QVERIFY(f.ctx.ws.doc.channels.byNumber(2));
+}
+
+void TestCommChInfo::destroyedWithPendingEdit()
+{
+    Fixture f;
+    f.open();
+    MessageBoxAnswerer answerer;
+    QTest::keyClicks(f.textEditor(), QStringLiteral("4"));   // out of band if written
+    delete f.grid;
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(f.ctx.ws.doc.channels.count(), 0);
 }
 
 void TestCommChInfo::cellsExposeTexts()
