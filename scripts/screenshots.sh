@@ -7,4 +7,6 @@ scripts/setup-deps.sh
 scripts/build.sh
 BUILD_DIR="${M52T_BUILD_DIR:-build}"
 mkdir -p "$BUILD_DIR/screenshots"
-xvfb-run -a -s "-screen 0 1400x900x24" "$BUILD_DIR/tools/m52t-screenshots" "$BUILD_DIR/screenshots"
+xvfb-run -a -s "-screen 0 1400x900x24" sh -c "
+  '$BUILD_DIR/tools/m52t-screenshots' '$BUILD_DIR/screenshots' &&
+  '$BUILD_DIR/tools/screenshot_grid' '$BUILD_DIR/dist/V200/language' '$BUILD_DIR/screenshots'"

@@ -1,13 +1,37 @@
 #include "app/ui/page_registry.h"
 #include "app/ui/app_context.h"
 #include "app/ui/main_window.h"
+#include "channels/ui/channel_command_runner.h"
+#include "channels/ui/frm_ch_info_edit.h"
+#include "channels/ui/frm_comm_ch_info.h"
 #include "link/demo_radio.h"
 
 namespace m52t::gui {
 
 void registerPages(FrmMain &window)
 {
-    Q_UNUSED(window);
+    window.registerPage(QLatin1String(pages::kChannelGrid), [&window](AppContext &ctx, Shell &shell) -> Page * {
+        auto *grid = new frmCommChInfo(ctx, shell);
+        QObject::connect(grid, &frmCommChInfo::channelCommandRequested, &window,
+                         [&window](int code) { window.requestChannelCommand(code); });
+        return grid;
+    });
+    window.registerPage(QStringLiteral("FrmCHInfoEdit"), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmCHInfoEdit(ctx, shell);
+    });
+    // Channel commands act at the grid's position and move its cursor.
+    window.setChannelCommandRunner([&window](int code) {
+        auto *grid = qobject_cast<frmCommChInfo *>(window.page(QLatin1String(pages::kChannelGrid)));
+        if (!grid) {
+            window.channelCommands().run(code, 0, 1);
+            return;
+        }
+        grid->SetSaveEditData();
+        const int group = grid->currentGroup();
+        const int row = window.channelCommands().run(code, group, grid->currentRow());
+        grid->setCurrentPosition(group, row);
+        window.updateCommandEnabling(grid->currentChannelNo());
+    });
 }
 
 void attachDemoRadio(FrmMain &window, AppContext &ctx)

@@ -189,7 +189,9 @@ void FrequencyDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
 void FrequencyDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                      const QModelIndex &index) const
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+    // Only what the user typed is handed over: closing an untouched editor
+    // (before a write, a command or closing the program) changes nothing.
+    if (auto *edit = qobject_cast<QLineEdit *>(editor); edit && edit->isModified())
         model->setData(index, edit->text(), Qt::EditRole);
 }
 

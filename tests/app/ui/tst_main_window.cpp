@@ -39,6 +39,7 @@ private Q_SLOTS:
     void failedSaveKeepsWork();
     void openAndSave();
     void closingWithUnsavedWork();
+    void closingUntouchedAsksNothing();
     void lockModeBehindAccessCode();
     void languageSwitchRecaptions();
     void readThroughSimulatedRadio();
@@ -208,6 +209,18 @@ void TestMainWindow::closingWithUnsavedWork()
     answers.answer(QMessageBox::No);
     QVERIFY(m_window->close());
     QVERIFY(QFile::exists(m_ctx->settings.settingPath()));   // Setting.ini written at exit
+    m_window.reset();
+}
+
+void TestMainWindow::closingUntouchedAsksNothing()
+{
+    // The channel grid is open with its cursor in a cell; closing hands over
+    // nothing the user did not type, so there is nothing to save.
+    QVERIFY(m_window->page(QStringLiteral("frmCommChInfo")));
+    DialogAnswerer answers;
+    QVERIFY(m_window->close());
+    QCOMPARE(answers.texts, QStringList());
+    QCOMPARE(answers.unexpected, 0);
     m_window.reset();
 }
 
