@@ -384,6 +384,7 @@ void FrmMain::buildTreePane()
     treeBar->setIconSize(QSize(12, 12));
     QAction *hide = treeBar->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
     hide->setObjectName(QStringLiteral("删除"));
+    m_treeHide = hide;
     connect(hide, &QAction::triggered, this, [this] { m_actions.value(QStringLiteral("mnuTreeView"))->setChecked(false); });
     headerLayout->addWidget(m_treeLabel, 1);
     headerLayout->addWidget(treeBar);
@@ -444,6 +445,9 @@ void FrmMain::captions()
             it.value()->setText(t.text(n));
     }
     m_actions.value(QStringLiteral("mnuFileEOpen"))->setText(QStringLiteral("特别打开(&E)..."));
+    // The pane's own close button hides it, as the View menu entry does.
+    m_treeHide->setText(t.text(10501));
+    m_treeHide->setToolTip(t.text(10501));
     m_actions.value(QStringLiteral("mnuWindowTileHorizontal"))->setText(QStringLiteral("Tile Windows &Horizontally"));
     m_actions.value(QStringLiteral("mnuWindowTileVertical"))->setText(QStringLiteral("Tile Windows &Vertically"));
     m_actions.value(QStringLiteral("mnuWindowArrangeIcons"))->setText(QStringLiteral("&Arrange Icons"));

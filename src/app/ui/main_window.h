@@ -131,6 +131,7 @@ private:
     QWidget *m_treePane = nullptr;
     QTreeWidget *m_tree = nullptr;
     QLabel *m_treeLabel = nullptr;
+    QAction *m_treeHide = nullptr;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_channelMenu = nullptr;
     QLabel *m_panel1 = nullptr;

@@ -285,6 +285,7 @@ void frmCommChInfo::applyTexts()
     m_editButton->setAccessibleName(m_editButton->text());
     m_helpButton->setAccessibleName(m_helpButton->text());
     m_view->setAccessibleName(t.text(14012));
+    m_view->horizontalHeader()->setAccessibleName(t.text(14012));
     m_model->retranslate();
     sizeColumns();
     updateCaption();

@@ -4,6 +4,7 @@
 #include "app/ui/app_context.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_registry.h"
+#include "channels/ui/frm_comm_ch_info.h"
 #include "helper_dialogs.h"
 #include "link/ui/radio_sessions.h"
 #include "radio_data/data_file.h"
@@ -11,7 +12,9 @@
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -40,6 +43,7 @@ private Q_SLOTS:
     void openAndSave();
     void closingWithUnsavedWork();
     void closingUntouchedAsksNothing();
+    void gridKeysRunChannelCommands();
     void lockModeBehindAccessCode();
     void languageSwitchRecaptions();
     void readThroughSimulatedRadio();
@@ -222,6 +226,31 @@ void TestMainWindow::closingUntouchedAsksNothing()
     QCOMPARE(answers.texts, QStringList());
     QCOMPARE(answers.unexpected, 0);
     m_window.reset();
+}
+
+void TestMainWindow::gridKeysRunChannelCommands()
+{
+    auto *grid = qobject_cast<frmCommChInfo *>(m_window->page(QStringLiteral("frmCommChInfo")));
+    QVERIFY(grid);
+    QCOMPARE(grid->currentRow(), 1);
+    // Ctrl+Down moves channel 1 to position 2 and the cursor with it.
+    QTest::keyClick(grid->gridView(), Qt::Key_Down, Qt::ControlModifier);
+    QTRY_VERIFY(m_ctx->ws.doc.channels.find(2) >= 0);
+    QCOMPARE(m_ctx->ws.doc.channels.find(1), -1);
+    QCOMPARE(grid->currentRow(), 2);
+    // Copy on row 2, paste on row 5 (the paste question answered: overwrite).
+    QTest::keyClick(grid->gridView(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(m_window->findChild<QAction *>(QStringLiteral("MnuCHPaste"))->isEnabled());
+    grid->setCurrentPosition(0, 5);
+    DialogAnswerer answers;
+    answers.handle([](QWidget *dialog) {
+        if (auto *no = dialog->findChild<QAbstractButton *>(QStringLiteral("CommandNo")))
+            no->click();
+    });
+    QTest::keyClick(grid->gridView(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(m_ctx->ws.doc.channels.find(5) >= 0);
+    QCOMPARE(m_ctx->ws.doc.channels.byNumber(5)->rxFre, QStringLiteral("44000000"));
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
 }
 
 void TestMainWindow::lockModeBehindAccessCode()
