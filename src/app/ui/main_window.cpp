@@ -5,6 +5,7 @@
 #include "app/ui/page.h"
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_batch.h"
+#include "channels/ui/frm_comm_ch_info.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_set_comm.h"
 #include "link/ui/radio_sessions.h"
@@ -169,8 +170,9 @@ void FrmMain::connectCommands()
         recaptionIfLanguageChanged();
     });
     on("MnuCHBatch", [this] {
-        if (Page *grid = qobject_cast<Page *>(page(QLatin1String(pages::kChannelGrid))))
-            grid->validateControls();
+        // The batch rewrites channels: a cell edit still open is dropped first.
+        if (auto *grid = qobject_cast<frmCommChInfo *>(page(QLatin1String(pages::kChannelGrid))))
+            grid->InvalidEdit();
         FrmCHBatch dialog(m_ctx, this);
         dialog.exec();
     });
