@@ -36,6 +36,8 @@ void TestPortDiscovery::comNumber_data()
     QTest::newRow("COM17 never") << "COM17" << 0;
     QTest::newRow("COM0") << "COM0" << 0;
     QTest::newRow("not numeric") << "COMX" << 0;
+    QTest::newRow("no number") << "COM" << 0;
+    QTest::newRow("lower case") << "com7" << 7;
     QTest::newRow("device") << "ttyUSB0" << 0;
 }
 

@@ -26,42 +26,22 @@ constexpr int kComChoices = 16;
 constexpr int kLocationRole = Qt::UserRole;
 constexpr int kAbsentRole = Qt::UserRole + 1;
 
-QList<SerialPortChoice> systemPorts()
-{
-    QList<SerialPortChoice> out;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &p : ports)
-        out << SerialPortChoice{p.portName(), p.systemLocation(), p.description()};
-    return out;
-}
-
-QString itemText(const SerialPortChoice &port)
+QString itemText(const SerialPortEntry &port)
 {
     if (port.description.trimmed().isEmpty())
-        return port.location;
-    return QStringLiteral("%1  (%2)").arg(port.location, port.description.trimmed());
+        return port.systemLocation;
+    return QStringLiteral("%1  (%2)").arg(port.systemLocation, port.description.trimmed());
 }
 } // namespace
 
 PortSource PortSource::system()
 {
     PortSource s;
-    s.list = systemPorts;
-#ifdef Q_OS_WIN
-    s.comNames = true;
-#endif
+    s.list = listSerialPorts;
+    s.comNames = systemUsesComNames();
     return s;
 }
 
-int comPortNumberOf(const QString &name)
-{
-    if (!name.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
-        return 0;
-    // Characters 4 to 6 of the name: "COM3" gives 3, "COM12" gives 12.
-    bool ok = false;
-    const int n = QLocale::c().toInt(name.mid(3, 3).trimmed(), &ok);
-    return ok && n >= 1 && n <= kComChoices ? n : 0;
-}
 
 FrmSetComm::FrmSetComm(AppContext &ctx, QWidget *parent) : FrmSetComm(ctx, PortSource::system(), parent) {}
 
@@ -71,7 +51,7 @@ FrmSetComm::FrmSetComm(AppContext &ctx, PortSource source, QWidget *parent)
     setObjectName(QStringLiteral("FrmSetComm"));
     setModal(true);
     if (!m_source.list)
-        m_source.list = [] { return QList<SerialPortChoice>(); };
+        m_source.list = [] { return QList<SerialPortEntry>(); };
     const LanguageTexts &t = ctx.texts;
     setWindowTitle(t.text(22000));
 
@@ -198,8 +178,8 @@ void FrmSetComm::scanComPorts()
         present.fill(true);
     } else {
         const auto ports = m_source.list();
-        for (const SerialPortChoice &p : ports)
-            if (const int n = comPortNumberOf(p.name))
+        for (const SerialPortEntry &p : ports)
+            if (const int n = comNumberOf(p.name))
                 present[n - 1] = true;
     }
     for (int k = 0; k < kComChoices; ++k)
@@ -210,8 +190,8 @@ void FrmSetComm::scanDevices()
 {
     const auto ports = m_source.list();
     QSet<QString> reported;
-    for (const SerialPortChoice &p : ports)
-        reported.insert(p.location);
+    for (const SerialPortEntry &p : ports)
+        reported.insert(p.systemLocation);
 
     const QSignalBlocker block(m_devices);
     // A port that went away leaves the list, unless it is the chosen one:
@@ -227,25 +207,25 @@ void FrmSetComm::scanDevices()
             delete m_devices->takeItem(i);
         }
     }
-    for (const SerialPortChoice &p : ports) {
+    for (const SerialPortEntry &p : ports) {
         QListWidgetItem *item = nullptr;
         int insertAt = m_devices->count();
         for (int i = 0; i < m_devices->count(); ++i) {
             const QString location = m_devices->item(i)->data(kLocationRole).toString();
-            if (location == p.location) {
+            if (location == p.systemLocation) {
                 item = m_devices->item(i);
                 break;
             }
-            if (insertAt == m_devices->count() && QString::compare(location, p.location) > 0)
+            if (insertAt == m_devices->count() && QString::compare(location, p.systemLocation) > 0)
                 insertAt = i;
         }
         if (!item) {
             item = new QListWidgetItem;
-            item->setData(kLocationRole, p.location);
+            item->setData(kLocationRole, p.systemLocation);
             m_devices->insertItem(insertAt, item);
         }
         item->setText(itemText(p));
-        item->setToolTip(p.location);
+        item->setToolTip(p.systemLocation);
         if (item->data(kAbsentRole).toBool()) {
             item->setData(kAbsentRole, false);
             item->setForeground(palette().brush(QPalette::Active, QPalette::Text));

@@ -13,6 +13,8 @@
 // comPortName), a device name in comPortName; both in the settings and in
 // mysetup.ini. Cancel changes nothing.
 #include <QDialog>
+
+#include "link/port_discovery.h"
 #include <QList>
 
 #include <functional>
@@ -30,24 +32,14 @@ namespace m52t::gui {
 
 struct AppContext;
 
-// One port as the system reports it.
-struct SerialPortChoice {
-    QString name;         // "COM3", "ttyUSB0"
-    QString location;     // "\\.\COM3", "/dev/ttyUSB0"
-    QString description;  // "USB Serial", may be empty
-};
-
 // Where the dialog learns which ports exist; tests give their own.
 struct PortSource {
-    std::function<QList<SerialPortChoice>()> list;
+    std::function<QList<SerialPortEntry>()> list;
     bool comNames = false;   // ports are named COM1, COM2, ...
 
     // The system's ports (QSerialPortInfo), COM names on Windows.
     static PortSource system();
 };
-
-// The port number of a "COMn" name, 1..16; 0 for any other name.
-int comPortNumberOf(const QString &name);
 
 class FrmSetComm : public QDialog {
     Q_OBJECT

@@ -20,19 +20,19 @@ using namespace m52t::gui;
 namespace {
 // The ports the system "reports"; a test changes the list while a dialog is open.
 struct FakePorts {
-    QList<SerialPortChoice> ports;
+    QList<SerialPortEntry> ports;
     PortSource source(bool comNames)
     {
         return PortSource{[this] { return ports; }, comNames};
     }
     void add(const QString &name, const QString &location, const QString &description = QString())
     {
-        ports << SerialPortChoice{name, location, description};
+        ports << SerialPortEntry{name, location, description};
     }
     void remove(const QString &name)
     {
         ports.erase(std::remove_if(ports.begin(), ports.end(),
-                                   [&](const SerialPortChoice &p) { return p.name == name; }),
+                                   [&](const SerialPortEntry &p) { return p.name == name; }),
                     ports.end());
     }
 };
@@ -50,8 +50,6 @@ bool setupHas(const GuiTestContext &t, const char *key)
 class TestFrmSetComm : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void comNumberOfName_data();
-    void comNumberOfName();
     // Systems whose ports are named COM1..COM16.
     void comCaptions();
     void comOnlyReportedPortsEnabled();
@@ -92,28 +90,6 @@ private:
                 list(d)->setCurrentRow(i);
     }
 };
-
-void TestFrmSetComm::comNumberOfName_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("number");
-    QTest::newRow("COM1") << "COM1" << 1;
-    QTest::newRow("COM3") << "COM3" << 3;
-    QTest::newRow("COM12") << "COM12" << 12;
-    QTest::newRow("COM16") << "COM16" << 16;
-    QTest::newRow("COM17") << "COM17" << 0;
-    QTest::newRow("COM0") << "COM0" << 0;
-    QTest::newRow("COM") << "COM" << 0;
-    QTest::newRow("COMx") << "COMx" << 0;
-    QTest::newRow("device") << "ttyUSB0" << 0;
-}
-
-void TestFrmSetComm::comNumberOfName()
-{
-    QFETCH(QString, name);
-    QFETCH(int, number);
-    QCOMPARE(comPortNumberOf(name), number);
-}
 
 void TestFrmSetComm::comCaptions()
 {
