@@ -564,10 +564,6 @@ void FrmMain::closeAllDocumentWindows()
 {
     m_ctx.editor.setReplacingDocument(true);
     m_mdi->closeAllSubWindows();
-    // Modeless windows of the pages (the channel edit dialog) go too.
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible() && w->property("m52tDocumentWindow").toBool())
-            w->close();
     m_ctx.editor.setReplacingDocument(false);
 }
 
@@ -773,10 +769,7 @@ bool FrmMain::fileSaveAs()
 
 QString FrmMain::askAccessCode()
 {
-    m_accessCodeMode = true;
-    const QString code = m_askAccessCode ? m_askAccessCode() : QString();
-    m_accessCodeMode = false;
-    return code;
+    return m_askAccessCode ? m_askAccessCode() : QString();
 }
 
 void FrmMain::updateProtectedModeUi()

@@ -82,8 +82,6 @@ public:
     QMdiArea *mdiArea() const { return m_mdi; }
     QTreeWidget *tree() const { return m_tree; }
     RadioSessions *sessions() const { return m_sessions; }
-    // The one-shot timers of the window, by their names.
-    QTimer *newDocTimer() { return &m_newDocTimer; }
 
     // For the channel commands: runs command code (1 cut .. 7 move down, 8 habits)
     // 20 ms later, as the menus do.
@@ -147,7 +145,6 @@ private:
     int m_pendingChannelCommand = 0;
     std::function<void(int)> m_runChannelCommand;
     bool m_initAll = false;
-    bool m_accessCodeMode = false;
     bool m_protectedModesShown = false;   // the mode buttons (factory test mode at load)
     FileDialog m_fileDialog;
     std::function<QString()> m_askAccessCode;
