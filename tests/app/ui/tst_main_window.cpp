@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void languageSwitchRecaptions();
     void readThroughSimulatedRadio();
     void writeReachesSimulatedRadio();
+    void demoRadioIsReadable();
 
 private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
@@ -361,6 +363,26 @@ void TestMainWindow::writeReachesSimulatedRadio()
     // Channel 5 lives in slot 5: 436.125 MHz is 02 99 79 54.
     QCOMPARE(radio.memory().mid(0x40, 4), QByteArray("\x02\x99\x79\x54", 4));
     QCOMPARE(radio.memory().mid(0x0B00, 5), QByteArray("KQ517"));
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::demoRadioIsReadable()
+{
+    // --demo: m52t-sim runs beside the program, paced like a real radio.
+    QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
+    attachDemoRadio(*m_window, *m_ctx);
+    QVERIFY(m_ctx->demoPort.startsWith(QStringLiteral("/dev/")));
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("Panel1"))->text().contains(m_ctx->demoPort));
+    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("Panel3"))->text().contains(m_ctx->demoPort));
+
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::Ok);   // #9004
+    answers.answer(QMessageBox::Ok);   // #9009
+    QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
+    action("mnuReadFromRadio")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 6);
+    QCOMPARE(m_ctx->ws.doc.message.lines[0], QStringLiteral("DEMO RADIO"));
     QCOMPARE(answers.unexpected, 0);
 }
 
