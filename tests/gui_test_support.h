@@ -1,13 +1,16 @@
 #pragma once
 // For window tests: an application context in a temporary program tree (with
-// the shipped language files), and answering the message box a window opens.
+// the shipped language files), and answering the modal dialogs a window opens.
 #include "app/ui/app_context.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -73,3 +76,70 @@ inline std::shared_ptr<SeenMessageBox> answerNextMessageBox(QMessageBox::Standar
     QTimer::singleShot(0, *poll);
     return seen;
 }
+
+// Answers the program's modal dialogs in the order they come: every message
+// box that opens is recorded and answered with the next scripted button (or
+// a custom action for other dialogs).
+class DialogAnswerer : public QObject {
+public:
+    using Action = std::function<void(QWidget *dialog)>;
+
+    // okWhenUnscripted: a message box without a scripted answer is answered
+    // OK (and recorded) instead of counted as unexpected.
+    explicit DialogAnswerer(bool okWhenUnscripted = false) : m_okWhenUnscripted(okWhenUnscripted)
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
+        m_timer.start();
+    }
+
+    // The next message box is answered with this button.
+    void answer(QMessageBox::StandardButton button)
+    {
+        m_script.append([button](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                if (QAbstractButton *b = box->button(button))
+                    b->click();
+        });
+    }
+    // The next modal dialog of any kind is handled by the action.
+    void handle(Action action) { m_script.append(std::move(action)); }
+
+    QStringList texts;          // texts of the message boxes seen
+    int unexpected = 0;         // dialogs without a scripted answer (closed)
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_last || !modal->isVisible())
+            return;
+        // The progress window of a session is no question.
+        if (modal->objectName() == QLatin1String("FrmProgress"))
+            return;
+        m_last = modal;
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            texts << box->text();
+        if (m_script.isEmpty()) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal); box && m_okWhenUnscripted) {
+                box->done(QMessageBox::Ok);
+                return;
+            }
+            ++unexpected;
+            if (auto *d = qobject_cast<QDialog *>(modal))
+                d->reject();
+            return;
+        }
+        Action a = m_script.takeFirst();
+        QPointer<QWidget> target = modal;
+        QTimer::singleShot(0, this, [a, target] {
+            if (target)
+                a(target);
+        });
+    }
+
+    bool m_okWhenUnscripted;
+    QTimer m_timer;
+    QList<Action> m_script;
+    QPointer<QWidget> m_last;
+};

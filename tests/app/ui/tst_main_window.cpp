@@ -5,7 +5,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
-#include "helper_dialogs.h"
+#include "gui_test_support.h"
 #include "link/ui/radio_sessions.h"
 #include "radio_data/data_file.h"
 #include "radio_data/image_codec.h"

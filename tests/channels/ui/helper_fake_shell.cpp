@@ -60,18 +60,3 @@ ChannelRecord &putChannel(AppContext &ctx, int channelNo, const QString &rxFre, 
     ctx.ws.doc.channels.append(r);
     return ctx.ws.doc.channels.at(ctx.ws.doc.channels.count() - 1);
 }
-
-#include <QApplication>
-#include <QMessageBox>
-
-MessageBoxAnswerer::MessageBoxAnswerer()
-{
-    m_timer.setInterval(10);
-    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            texts << box->text();
-            box->done(QMessageBox::Ok);
-        }
-    });
-    m_timer.start();
-}

@@ -40,15 +40,3 @@ void prepareContext(m52t::gui::AppContext &ctx, const QString &band = QStringLit
 m52t::ChannelRecord &putChannel(m52t::gui::AppContext &ctx, int channelNo, const QString &rxFre,
                                 int shiftDir = 0, const QString &shiftFre = QStringLiteral("0000000"));
 
-#include <QTimer>
-
-// Answers every message box that opens while it lives with its default
-// button, and remembers the texts.
-class MessageBoxAnswerer : public QObject {
-public:
-    MessageBoxAnswerer();
-    QStringList texts;
-
-private:
-    QTimer m_timer;
-};

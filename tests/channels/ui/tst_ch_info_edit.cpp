@@ -3,6 +3,7 @@
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "gui_test_support.h"
 #include "helper_fake_shell.h"
 
 #include <QCheckBox>
@@ -276,7 +277,7 @@ void TestChInfoEdit::outOfBandEntry()
     f.openDialog();
     f.dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.dialog));
-    MessageBoxAnswerer answerer;
+    DialogAnswerer answerer(true);
     QLineEdit *rx = f.text(QStringLiteral("Text1"));
     rx->setFocus();
     rx->selectAll();
@@ -426,7 +427,7 @@ void TestChInfoEdit::closing()
     f.openDialog();
     f.dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.dialog));
-    MessageBoxAnswerer answerer;
+    DialogAnswerer answerer(true);
     QLineEdit *rx = f.text(QStringLiteral("Text1"));
     rx->setFocus();
     rx->selectAll();

@@ -2,6 +2,7 @@
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "gui_test_support.h"
 #include "helper_fake_shell.h"
 
 #include <QComboBox>
@@ -192,7 +193,7 @@ void TestCommChInfo::outOfBandEntry()
     QFETCH(bool, byEnter);
     Fixture f;
     f.open();
-    MessageBoxAnswerer answerer;
+    DialogAnswerer answerer(true);
     QLineEdit *edit = f.textEditor();
     QTest::keyClicks(edit, QStringLiteral("500"));
     if (byEnter)
@@ -468,7 +469,7 @@ void TestCommChInfo::destroyedWithPendingEdit()
 {
     Fixture f;
     f.open();
-    MessageBoxAnswerer answerer;
+    DialogAnswerer answerer(true);
     QTest::keyClicks(f.textEditor(), QStringLiteral("4"));   // out of band if written
     delete f.grid;
     QCOMPARE(answerer.texts, QStringList());
