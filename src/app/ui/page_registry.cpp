@@ -26,7 +26,6 @@ void registerPages(FrmMain &window)
             window.channelCommands().run(code, 0, 1);
             return;
         }
-        grid->SetSaveEditData();
         const int group = grid->currentGroup();
         const int row = window.channelCommands().run(code, group, grid->currentRow());
         grid->setCurrentPosition(group, row);
