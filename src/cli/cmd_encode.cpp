@@ -9,7 +9,16 @@
 namespace m52t::cli {
 
 namespace {
-QString onlyInput(const QCommandLineParser &p) { return p.positionalArguments().value(0); }
+// One input file and -o OUTPUT; false (after the usage line) otherwise.
+bool inputAndOutput(const QCommandLineParser &p, CliContext &ctx, const char *usage, QString *in, QString *out)
+{
+    *in = p.positionalArguments().value(0);
+    *out = p.value(QStringLiteral("output"));
+    if (!in->isEmpty() && !out->isEmpty() && p.positionalArguments().size() == 1)
+        return true;
+    *ctx.err << "m52t-cli: usage: " << usage << "\n";
+    return false;
+}
 } // namespace
 
 class EncodeCommand : public Command {
@@ -27,12 +36,9 @@ public:
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
-        const QString in = onlyInput(p);
-        const QString out = p.value(QStringLiteral("output"));
-        if (in.isEmpty() || out.isEmpty() || p.positionalArguments().size() != 1) {
-            *ctx.err << "m52t-cli encode: usage: m52t-cli encode IN.dat -o IMAGE.bin\n";
+        QString in, out;
+        if (!inputAndOutput(p, ctx, "m52t-cli encode IN.dat -o IMAGE.bin", &in, &out))
             return ExitUsage;
-        }
         CliEnv env;
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
@@ -60,12 +66,9 @@ public:
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
-        const QString in = onlyInput(p);
-        const QString out = p.value(QStringLiteral("output"));
-        if (in.isEmpty() || out.isEmpty() || p.positionalArguments().size() != 1) {
-            *ctx.err << "m52t-cli decode: usage: m52t-cli decode IMAGE.bin -o OUT.dat\n";
+        QString in, out;
+        if (!inputAndOutput(p, ctx, "m52t-cli decode IMAGE.bin -o OUT.dat", &in, &out))
             return ExitUsage;
-        }
         CliEnv env;
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
