@@ -148,8 +148,12 @@ void applyBatch(Document &doc, const BandState &band, const BatchParams &params,
                 r->rxFre = rules.showToFre(text);
             else
                 addChannel(table, band, n, text);
-            if (ChannelRecord *r = table.byNumber(n))
+            if (ChannelRecord *r = table.byNumber(n)) {
+                // The channel keeps its shift; the TX it now gives stops at
+                // the band edge.
+                rules.clampTx(*r, false);
                 rules.snapChannel(*r);
+            }
         }
         ChannelRecord *r = table.byNumber(n);
         if (!r)

@@ -127,8 +127,9 @@ void ChannelEditor::setCellData(int &group, int &position, int col, QString &val
     if (group < 0 || group > 7 || position < 1 || position > 16)
         return;
     const bool offset = m_habits.useOffset;
-    // A shift typed in offset mode is not band-checked. An empty TX is not
-    // turned into BandLow: it goes on as "no TX entered" (simplex).
+    // A shift typed in offset mode is no frequency: the TX it gives is
+    // checked once it is applied. An empty TX is not turned into BandLow: it
+    // goes on as "no TX entered" (simplex).
     if (!value.isEmpty() && (col == ColRxFre || (col == ColTxFre && !offset)))
         value = m_rules.checkFre(value, true);
 
@@ -168,13 +169,15 @@ void ChannelEditor::setChannelField(ChannelRecord &r, int col, const QString &va
         r.rxFre = m_rules.showToFre(value);
         // Absolute mode keeps the TX where it was, offset mode keeps the shift.
         r.shiftFre = m_rules.shiftFromTx(r.rxFre, oldTx, offset, r.shiftFre, r);
-        const QString tx = m_rules.checkFre(m_rules.txFreText(r, false), true);
-        r.shiftFre = m_rules.shiftFromTx(r.rxFre, tx, false, r.shiftFre, r);
+        m_rules.clampTx(r, true);
         m_rules.snapChannel(r);
         return;
     }
     if (col == ColTxFre) {
         r.shiftFre = m_rules.shiftFromTx(r.rxFre, value, offset, r.shiftFre, r);
+        // A shift typed in offset mode can reach past the band; the TX it
+        // gives goes to the edge as a typed TX frequency would.
+        m_rules.clampTx(r, true);
         m_rules.snapChannel(r);
         return;
     }

@@ -328,6 +328,18 @@ QString FreqRules::checkFre(const QString &text, bool warn) const
     return formatMhz(clampToBand(*d, warn));
 }
 
+bool FreqRules::clampTx(ChannelRecord &r, bool warn) const
+{
+    if (!isNumeric(readBack(r.rxFre)))
+        return false;
+    const QString tx = txFreText(r, false);
+    const QString inBand = checkFre(tx, warn);
+    if (inBand == tx)
+        return false;
+    r.shiftFre = shiftFromTx(r.rxFre, inBand, false, r.shiftFre, r);
+    return true;
+}
+
 void FreqRules::snapChannel(ChannelRecord &r) const
 {
     if (!isNumeric(readBack(r.rxFre)))

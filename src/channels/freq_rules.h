@@ -97,6 +97,11 @@ public:
     // An entered frequency made valid: clamped into the band, or BandLow for
     // a non-numeric text, with at most one #9021 when warn is set.
     QString checkFre(const QString &text, bool warn) const;
+    // Keeps the channel's TX (RX and shift, whichever way it was entered)
+    // inside the band: a TX beyond an edge moves onto that edge, as an
+    // entered absolute TX would, with #9021 first when warn is set. Returns
+    // whether it moved. A channel without a numeric RX is left alone.
+    bool clampTx(ChannelRecord &r, bool warn) const;
 
     // Moves RX and TX onto the step grid anchored at BandLow and sets
     // rxStep/txStep (0: 5 kHz, 1: 6.25 kHz, 2: 8.33 kHz). A channel without

@@ -50,6 +50,7 @@ class TestBatchSetup : public QObject {
 private Q_SLOTS:
     void rxRising();
     void rxFallingClampsAtBandEdge();
+    void rxOnExistingChannelKeepsItsShift_data();
     void rxOnExistingChannelKeepsItsShift();
     void txModes_data();
     void txModes();
@@ -119,18 +120,43 @@ void TestBatchSetup::rxFallingClampsAtBandEdge()
     QCOMPARE(high.rx(3), QStringLiteral("480.00000"));
 }
 
+void TestBatchSetup::rxOnExistingChannelKeepsItsShift_data()
+{
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QString>("shift");
+    QTest::addColumn<qint64>("rxStart");
+    QTest::addColumn<QString>("tx");
+    QTest::addColumn<int>("newDir");
+    QTest::newRow("shift kept") << 2 << "0500000" << qint64(43000000) << "435.00000" << 2;
+    // A kept shift never carries the TX out of the band: it stops at the edge.
+    QTest::newRow("plus past the upper edge") << 2 << "0500000" << qint64(47800000) << "480.00000"
+                                              << 2;
+    QTest::newRow("plus onto the upper edge") << 2 << "0200000" << qint64(47800000) << "480.00000"
+                                              << 2;
+    QTest::newRow("minus past the lower edge") << 1 << "0500000" << qint64(40200000)
+                                               << "400.00000" << 1;
+    QTest::newRow("minus at band low") << 1 << "0500000" << qint64(40000000) << "400.00000" << 0;
+}
+
 void TestBatchSetup::rxOnExistingChannelKeepsItsShift()
 {
+    QFETCH(int, dir);
+    QFETCH(QString, shift);
+    QFETCH(qint64, rxStart);
+    QFETCH(QString, tx);
+    QFETCH(int, newDir);
     Fixture f;
     ChannelRecord &r = f.put(1);
-    r.shiftDir = 2;
-    r.shiftFre = QStringLiteral("0500000");
+    r.shiftDir = quint8(dir);
+    r.shiftFre = shift;
     f.range(1, 1);
     f.params.active[BatchRxFre] = 1;
-    f.params.rxStart = 43000000;
+    f.params.rxStart = rxStart;
     f.apply();
-    QCOMPARE(f.rx(1), QStringLiteral("430.00000"));
-    QCOMPARE(f.tx(1), QStringLiteral("435.00000"));
+    QCOMPARE(f.rx(1), formatMhz(rxStart));
+    QCOMPARE(f.tx(1), tx);
+    QCOMPARE(int(f.ch(1).shiftDir), newDir);
+    QCOMPARE(f.prompt.count(), 0);   // batch clamps without a message
 }
 
 void TestBatchSetup::txModes_data()

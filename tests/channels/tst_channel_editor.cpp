@@ -316,6 +316,8 @@ void TestChannelEditor::rxMove_data()
     // The shift would push the TX out of the band: it stops at the edge.
     QTest::newRow("tx pushed out") << true << "47600000" << 2 << "0300000" << "479"
                                    << "480.00000" << 2 << "0100000" << 1;
+    QTest::newRow("minus shift pushed below") << true << "40300000" << 1 << "0300000" << "401"
+                                              << "400.00000" << 1 << "0100000" << 1;
     QTest::newRow("rx out of band") << false << "43612500" << 0 << none << "490"
                                     << "436.12500" << 1 << "4387500" << 1;
 }
@@ -366,8 +368,18 @@ void TestChannelEditor::txEntry_data()
     QTest::newRow("absolute cleared") << false << "" << "" << 0 << "0000000" << 0 << 0;
     QTest::newRow("offset minus") << true << "-0.6" << "-0.6" << 1 << "0060000" << 0 << 0;
     QTest::newRow("offset unsigned") << true << "0.6" << "0.6" << 0 << "0060000" << 0 << 0;
-    // An offset shift is not band-checked, but it fits the seven digits.
-    QTest::newRow("offset too wide") << true << "+150" << "+150" << 2 << "9999999" << 2 << 0;
+    // The TX a typed shift gives is held in the band like a typed TX.
+    QTest::newRow("offset too wide") << true << "+150" << "+150" << 2 << "4387500" << 0 << 1;
+    QTest::newRow("offset plus past the upper edge") << true << "+99" << "+99" << 2 << "4387500"
+                                                     << 0 << 1;
+    QTest::newRow("offset plus onto the upper edge") << true << "+43.875" << "+43.875" << 2
+                                                     << "4387500" << 0 << 0;
+    QTest::newRow("offset plus 10 Hz past the edge") << true << "+43.87501" << "+43.87501" << 2
+                                                     << "4387500" << 0 << 1;
+    QTest::newRow("offset minus past the lower edge") << true << "-40" << "-40" << 1 << "3612500"
+                                                      << 0 << 1;
+    QTest::newRow("offset minus onto the lower edge") << true << "-36.125" << "-36.125" << 1
+                                                      << "3612500" << 0 << 0;
     QTest::newRow("offset 6.25") << true << "+0.00625" << "+0.00625" << 2 << "0000625" << 1 << 0;
 }
 

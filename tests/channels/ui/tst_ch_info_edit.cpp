@@ -91,6 +91,8 @@ private Q_SLOTS:
     void reverseTalkaroundEnabling();
     void idCodeAndName();
     void offsetField();
+    void offsetKeepsTxInBand_data();
+    void offsetKeepsTxInBand();
     void lockMode();
     void closing();
     void accessibleNames();
@@ -394,6 +396,48 @@ void TestChInfoEdit::offsetField()
     f.dialog->ReShowEditTxFre(false);
     QCOMPARE(f.find<QLabel>(QStringLiteral("Label2(1)"))->text(), QStringLiteral("TX Frequency (MHz)"));
     QCOMPARE(tx->text(), QStringLiteral("435.52500"));
+}
+
+void TestChInfoEdit::offsetKeepsTxInBand_data()
+{
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");     // the TX field afterwards
+    QTest::addColumn<QString>("tx");        // the absolute TX stored
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("plus past the upper edge") << "43612500" << "+99" << "+43.87500" << "480.00000"
+                                              << 1;
+    QTest::newRow("plus onto the upper edge") << "43612500" << "+43.875" << "+43.87500"
+                                              << "480.00000" << 0;
+    QTest::newRow("minus past the lower edge") << "43612500" << "-40" << "-36.12500"
+                                               << "400.00000" << 1;
+    QTest::newRow("minus from band low") << "40000000" << "-5" << "5.00000" << "400.00000" << 1;
+}
+
+void TestChInfoEdit::offsetKeepsTxInBand()
+{
+    QFETCH(QString, rx);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, tx);
+    QFETCH(int, warnings);
+    Fixture f;
+    f.ctx.settings.habits.useOffset = true;
+    putChannel(f.ctx, 1, rx);
+    f.openDialog();
+    f.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.dialog));
+    DialogAnswerer answerer(true);
+    QLineEdit *box = f.text(QStringLiteral("Text2"));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(answerer.texts.size(), warnings);
+    if (warnings)
+        QCOMPARE(answerer.texts.first(), f.ctx.texts.text(9021));
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(f.ctx.editor.rules().txFreText(*f.ch(1), false), tx);
 }
 
 void TestChInfoEdit::lockMode()

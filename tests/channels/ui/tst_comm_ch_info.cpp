@@ -1,4 +1,5 @@
 // The channel grid as a technician uses it: real widgets, keys and clicks.
+#include "channels/freq_rules.h"
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void clearingOneOfTwoDeletesIt();
     void choiceColumnWritesThroughEditor();
     void useOffsetColumn();
+    void offsetKeepsTxInBand_data();
+    void offsetKeepsTxInBand();
     void groupSwitching();
     void lockMode();
     void commandKeys_data();
@@ -328,6 +331,45 @@ void TestCommChInfo::useOffsetColumn()
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("+-441"));
     QCOMPARE(edit->text(), QStringLiteral("441"));
+}
+
+void TestCommChInfo::offsetKeepsTxInBand_data()
+{
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");      // the TX column afterwards
+    QTest::addColumn<QString>("shiftFre");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("plus past the upper edge") << "43612500" << "+99" << "+43.87500" << "4387500" << 1;
+    QTest::newRow("plus onto the upper edge") << "43612500" << "+43.875" << "+43.87500" << "4387500"
+                                              << 0;
+    QTest::newRow("minus past the lower edge") << "43612500" << "-40" << "-36.12500" << "3612500"
+                                               << 1;
+    QTest::newRow("minus at band low") << "40000000" << "-0.5" << "0.50000" << "0050000" << 1;
+}
+
+void TestCommChInfo::offsetKeepsTxInBand()
+{
+    QFETCH(QString, rx);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    QFETCH(QString, shiftFre);
+    QFETCH(int, warnings);
+    Fixture f;
+    f.ctx.settings.habits.useOffset = true;
+    putChannel(f.ctx, 1, rx);
+    f.open();
+    DialogAnswerer answerer(true);
+    f.click(0, 2);
+    f.type(typed);
+    QCOMPARE(answerer.texts.size(), warnings);
+    if (warnings)
+        QCOMPARE(answerer.texts.first(), f.ctx.texts.text(9021));
+    const ChannelRecord *r = f.ctx.ws.doc.channels.byNumber(1);
+    QCOMPARE(r->shiftFre, shiftFre);
+    QCOMPARE(f.cell(0, 2), cell);
+    const qint64 tx = FreqRules::unitsOf(f.ctx.editor.rules().txFreText(*r, false));
+    QVERIFY(tx >= 40000000 && tx <= 48000000);
 }
 
 void TestCommChInfo::groupSwitching()

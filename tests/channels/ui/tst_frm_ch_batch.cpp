@@ -1,6 +1,7 @@
 // The batch channel window: its controls, the selection of functions kept in
 // BatchFun.ini, the enabling and input rules, and Apply on the document.
 #include "app/app_settings.h"
+#include "channels/channel_editor.h"
 #include "channels/freq_rules.h"
 #include "channels/ui/frm_ch_batch.h"
 #include "helper_gui_context.h"
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void keysFiltered();
     void tabOrder();
     void applyCreatesChannels();
+    void applyKeepsTxInBand_data();
+    void applyKeepsTxInBand();
     void applyTonesAndValues();
     void applyRemovesOutsideRange();
     void applyLeavesHiddenFunctions();
@@ -419,6 +422,37 @@ void TestFrmCHBatch::applyCreatesChannels()
     QCOMPARE(b.rx(2), QStringLiteral("400.01250"));
     QCOMPARE(b.rx(3), QStringLiteral("400.00000"));
     QCOMPARE(b.rx(16), QStringLiteral("400.00000"));
+}
+
+void TestFrmCHBatch::applyKeepsTxInBand_data()
+{
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("tx");
+    QTest::newRow("shift kept") << 2 << "430" << "435.00000";
+    QTest::newRow("plus past the upper edge") << 2 << "479" << "480.00000";
+    QTest::newRow("minus past the lower edge") << 1 << "401" << "400.00000";
+}
+
+void TestFrmCHBatch::applyKeepsTxInBand()
+{
+    // Only the receive frequency is set: each channel keeps its shift, and
+    // the TX that gives stays inside the band, without a message.
+    QFETCH(int, dir);
+    QFETCH(QString, start);
+    QFETCH(QString, tx);
+    Batch b;
+    ChannelRecord *r = addChannel(b.g.ctx.ws.doc.channels, b.g.ctx.ws.band, 1, QStringLiteral("436"));
+    r->shiftDir = quint8(dir);
+    r->shiftFre = QStringLiteral("0500000");
+    b.open();
+    b.only({0});
+    b.click(QStringLiteral("Option1(1)"));
+    b.type(QStringLiteral("Text1(1)"), QStringLiteral("1"));
+    b.type(QStringLiteral("Text2(0)"), start);
+    b.click(QStringLiteral("CommandApply"));
+    QCOMPARE(b.rx(1), FreqRules(b.g.ctx.ws.band).checkFre(start, false));
+    QCOMPARE(FreqRules(b.g.ctx.ws.band).txFreText(*b.g.ctx.ws.doc.channels.byNumber(1), false), tx);
 }
 
 void TestFrmCHBatch::applyTonesAndValues()
