@@ -161,6 +161,8 @@ void ChannelCommands::paste(int group, int position)
     }
     ChannelRecord r = m_clipboard.record;
     r.channelNo = qint16(n);
+    // The band may have changed since the copy.
+    m_editor.fitToBand(r);
     ChannelTable &table = m_doc.channels;
     const int slot = table.find(n);
     if (slot >= 0)

@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "channels/tone_list.h"
 #include "radio_data/document.h"
+#include "radio_data/fixed_text.h"
 #include "radio_data/identity.h"
 
 namespace m52t {
@@ -118,6 +119,27 @@ void ChannelEditor::notify(Fn fn)
 ChannelRecord *ChannelEditor::addChannel(int channelNo, const QString &rxText)
 {
     return m52t::addChannel(m_doc.channels, m_band, channelNo, rxText);
+}
+
+bool ChannelEditor::fitToBand(ChannelRecord &r)
+{
+    if (isRestrictedPowerBand(m_band))
+        r.txPower = 0;
+    if (!isNumeric(readBack(r.rxFre)))
+        return false;   // no frequency (or a damaged one): nothing to hold in the band
+    const QString rx = m_rules.freToShow(r.rxFre);
+    const bool rxOut = m_rules.checkFre(rx, false) != rx;
+    if (rxOut) {
+        const bool offset = m_habits.useOffset;
+        const QString oldTx = m_rules.txFreText(r, offset);
+        r.rxFre = m_rules.showToFre(m_rules.checkFre(rx, true));
+        r.shiftFre = m_rules.shiftFromTx(r.rxFre, oldTx, offset, r.shiftFre, r);
+    }
+    const bool txOut = m_rules.clampTx(r, !rxOut);
+    if (!rxOut && !txOut)
+        return false;   // as it came: not even snapped
+    m_rules.snapChannel(r);
+    return true;
 }
 
 void ChannelEditor::setCellData(int &group, int &position, int col, QString &value)

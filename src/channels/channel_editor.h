@@ -102,6 +102,14 @@ public:
 
     ChannelRecord *addChannel(int channelNo, const QString &rxText);
 
+    // A whole channel brought in from elsewhere (a paste, maybe copied under
+    // another band) made to fit the band in force as typing it would: an RX
+    // beyond the band goes to the edge and the TX follows as after a typed
+    // RX, a TX beyond the band goes to the edge, with one #9021 for both;
+    // then it is snapped. The band's power rule applies as well. Returns
+    // whether a frequency moved. No view is told.
+    bool fitToBand(ChannelRecord &r);
+
     // BusyLock 2 needs the receive-side tone (TxTone when Reverse is set);
     // without it BusyLock becomes 1. Views run this when they show a channel.
     void normalizeBusyLock(int channelNo);

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void pasteInserts();
     void pasteBlankRemoves();
     void pasteWithEmptyClipboard();
+    void pasteFitsTheBand_data();
+    void pasteFitsTheBand();
     void copyAndCut();
     void questions_data();
     void questions();
@@ -290,6 +292,78 @@ void TestChannelCommands::pasteWithEmptyClipboard()
     f.run(ChannelCommand::Paste, 0, 5);
     QCOMPARE(f.doc.channels.count(), 2);
     QVERIFY(f.questions.asked.isEmpty());
+}
+
+void TestChannelCommands::pasteFitsTheBand_data()
+{
+    QTest::addColumn<QString>("copyBand");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<int>("dir");
+    QTest::addColumn<QString>("shift");
+    QTest::addColumn<bool>("offset");
+    QTest::addColumn<QString>("pasteBand");
+    QTest::addColumn<QString>("newRx");
+    QTest::addColumn<QString>("newTx");
+    QTest::addColumn<int>("power");
+    QTest::addColumn<int>("warnings");
+    const QString uhf = QStringLiteral("400 - 480 MHz");
+    const QString zero = QStringLiteral("0000000");
+    // A channel inside the band comes over as it was copied, not even snapped.
+    QTest::newRow("in band") << uhf << "43612700" << 0 << zero << false << uhf << "436.12700"
+                             << "436.12700" << 2 << 0;
+    QTest::newRow("rx above the new band") << uhf << "47000000" << 0 << zero << false
+                                           << "400 - 440 MHz" << "440.00000" << "440.00000" << 2
+                                           << 1;
+    QTest::newRow("tx above the new band") << uhf << "43500000" << 2 << "1000000" << false
+                                           << "400 - 440 MHz" << "435.00000" << "440.00000" << 2
+                                           << 1;
+    QTest::newRow("tx below the new band") << uhf << "43200000" << 1 << "0500000" << false
+                                           << "430 - 440 MHz" << "432.00000" << "430.00000" << 2
+                                           << 1;
+    QTest::newRow("rx below, offset keeps the shift") << uhf << "42000000" << 2 << "0050000"
+                                                      << true << "430 - 450 MHz" << "430.00000"
+                                                      << "430.50000" << 2 << 1;
+    QTest::newRow("rx below, absolute keeps the tx") << uhf << "42000000" << 2 << "0050000"
+                                                     << false << "430 - 450 MHz" << "430.00000"
+                                                     << "430.00000" << 2 << 1;
+    QTest::newRow("vhf channel into uhf") << "136 - 174 MHz" << "14550000" << 0 << zero << false
+                                          << uhf << "400.00000" << "400.00000" << 2 << 1;
+    QTest::newRow("into the low-power band") << uhf << "44600625" << 0 << zero << false
+                                             << "446 - 447 MHz" << "446.00625" << "446.00625" << 0
+                                             << 0;
+}
+
+void TestChannelCommands::pasteFitsTheBand()
+{
+    QFETCH(QString, copyBand);
+    QFETCH(QString, rx);
+    QFETCH(int, dir);
+    QFETCH(QString, shift);
+    QFETCH(bool, offset);
+    QFETCH(QString, pasteBand);
+    QFETCH(QString, newRx);
+    QFETCH(QString, newTx);
+    QFETCH(int, power);
+    QFETCH(int, warnings);
+    Fixture f;
+    f.settings.habits.pasteNoPrompt = true;
+    f.settings.habits.useOffset = offset;
+    f.band.setBandText(copyBand);
+    f.put({1});
+    ChannelRecord &src = *f.doc.channels.byNumber(1);
+    src.rxFre = rx;
+    src.shiftDir = quint8(dir);
+    src.shiftFre = shift;
+    f.run(ChannelCommand::Copy, 0, 1);
+    f.band.setBandText(pasteBand);   // a model of another band chosen since
+    f.run(ChannelCommand::Paste, 0, 2);
+    const FreqRules rules(f.band);
+    const ChannelRecord &r = *f.doc.channels.byNumber(2);
+    QCOMPARE(rules.freToShow(r.rxFre), newRx);
+    QCOMPARE(rules.txFreText(r, false), newTx);
+    QCOMPARE(int(r.txPower), power);
+    QCOMPARE(f.prompt.texts, QList<int>(warnings, 9021));
+    QCOMPARE(f.doc.channels.byNumber(1)->rxFre, rx);   // the source is left alone
 }
 
 void TestChannelCommands::copyAndCut()

@@ -325,7 +325,7 @@ void TestFreqRules::shiftFromTx()
     r.shiftDir = quint8(dirBefore);
     QCOMPARE(rules.shiftFromTx(rx, entered, offset, current, r), shift);
     QCOMPARE(int(r.shiftDir), dir);
-    QCOMPARE(prompt.count(), 0);   // offset entries are not band-checked
+    QCOMPARE(prompt.count(), 0);   // the shift alone: no band check here
 }
 
 void TestFreqRules::snapChannel_data()
