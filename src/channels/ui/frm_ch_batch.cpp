@@ -112,6 +112,18 @@ FrmCHBatch::FrmCHBatch(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     nameForAccessibility(this);
 }
 
+FrmCHBatch::~FrmCHBatch()
+{
+    // Taking the window down moves the focus, and the box that loses it
+    // reports editingFinished: nothing the widgets do from here on may reach
+    // this half-destroyed window.
+    const auto children = findChildren<QObject *>();
+    for (QObject *child : children) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
+}
+
 QLabel *FrmCHBatch::label(const QString &name, const QString &text)
 {
     auto *l = new QLabel(text, this);

@@ -30,6 +30,7 @@ class FrmCHBatch : public QDialog {
     Q_OBJECT
 public:
     explicit FrmCHBatch(AppContext &ctx, QWidget *parent = nullptr);
+    ~FrmCHBatch() override;
 
     // The generator of random tones. Unset, each Apply that needs one seeds
     // a fresh generator from the clock.

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace m52t;
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void boxRulesOnLeaving_data();
     void boxRulesOnLeaving();
     void keysFiltered();
+    void closingRunsNoBoxRules();
     void tabOrder();
     void applyCreatesChannels();
     void applyKeepsTxInBand_data();
@@ -374,6 +376,20 @@ void TestFrmCHBatch::keysFiltered()
     QCOMPARE(b.text(QStringLiteral("Text2(0)")), QStringLiteral("436.12"));
     b.type(QStringLiteral("Text2(5)"), QStringLiteral("1.5"));
     QCOMPARE(b.text(QStringLiteral("Text2(5)")), QStringLiteral("15"));
+}
+
+void TestFrmCHBatch::closingRunsNoBoxRules()
+{
+    // Taking the window down moves the focus out of the box being typed in;
+    // its rule must not run on the half-destroyed window.
+    Batch b;
+    b.open();
+    b.type(QStringLiteral("Text2(0)"), QStringLiteral("436.127"));   // not left: not normalised yet
+    QLineEdit *box = b.w<QLineEdit>(QStringLiteral("Text2(0)"));
+    QVERIFY(box->hasFocus());
+    QSignalSpy changed(box, &QLineEdit::textChanged);
+    b.dialog.reset();
+    QCOMPARE(changed.count(), 0);
 }
 
 void TestFrmCHBatch::tabOrder()
