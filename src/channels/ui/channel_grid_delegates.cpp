@@ -40,7 +40,7 @@ QString allowedFor(int column, bool offset)
 
 } // namespace
 
-int channelCommandForKey(const QKeyEvent *key, bool inTextBox)
+int channelCommandForKey(const QKeyEvent *key)
 {
     if (key->matches(QKeySequence::Cut))
         return 1;
@@ -51,7 +51,7 @@ int channelCommandForKey(const QKeyEvent *key, bool inTextBox)
     const Qt::KeyboardModifiers mods = plainModifiers(key);
     if (mods == Qt::NoModifier && key->key() == Qt::Key_Insert)
         return 4;
-    if (mods == Qt::NoModifier && key->key() == Qt::Key_Delete && !inTextBox)
+    if (mods == Qt::NoModifier && key->key() == Qt::Key_Delete)
         return 5;
     if (mods == Qt::ControlModifier && key->key() == Qt::Key_Up)
         return 6;
@@ -92,13 +92,12 @@ bool GridEditorDelegate::eventFilter(QObject *watched, QEvent *event)
     auto *editor = qobject_cast<QWidget *>(watched);
     if (!editor)
         return QStyledItemDelegate::eventFilter(watched, event);
-    const bool textBox = qobject_cast<QLineEdit *>(editor) != nullptr;
 
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
-        // The grid's own keys win over shortcuts of the main window.
+        // The editor's keys win over shortcuts of the main window.
         auto *key = static_cast<QKeyEvent *>(event);
-        if (channelCommandForKey(key, textBox) || key->key() == Qt::Key_F1) {
+        if (channelCommandForKey(key) || key->key() == Qt::Key_F1) {
             event->accept();
             return true;
         }
@@ -118,8 +117,17 @@ bool GridEditorDelegate::eventFilter(QObject *watched, QEvent *event)
                                           (key->modifiers() & Qt::ShiftModifier));
             return true;
         }
-        if (const int code = channelCommandForKey(key, textBox)) {
-            Q_EMIT channelCommand(code);
+        if (channelCommandForKey(key)) {
+            // Typing in a cell runs no channel command: cut, copy and paste
+            // are dropped, the other keys do what the editor does with them
+            // (Delete deletes text) and, handled or not, go no further: the
+            // grid would take them for commands.
+            const bool clipboard = key->matches(QKeySequence::Cut) ||
+                                   key->matches(QKeySequence::Copy) ||
+                                   key->matches(QKeySequence::Paste);
+            if (!clipboard)
+                static_cast<QObject *>(editor)->event(event);
+            event->accept();
             return true;
         }
         if (key->key() == Qt::Key_F1 && plainModifiers(key) == Qt::NoModifier) {

@@ -4,8 +4,10 @@
 // shift) can hold; the hidden name column in `Text2`; the choice columns in
 // the combo boxes `Combo1` (tones) to `Combo5` (spacing) with the model's
 // lists. A combo commits as soon as the user picks an entry; a text box on
-// Enter or when the focus leaves it. Enter asks the grid to move on, and the
-// channel command keys are handed to the grid instead of the editor.
+// Enter or when the focus leaves it. Enter asks the grid to move on. The
+// channel command keys stay inside an open editor: cut, copy and paste are
+// dropped, Insert and Delete act on the text; the commands run from the grid
+// itself.
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
@@ -15,10 +17,9 @@ namespace m52t::gui {
 
 class ChannelGridModel;
 
-// The channel command a key stands for in the grid (1 cut, 2 copy, 3 paste,
-// 4 insert, 5 delete, 6 move up, 7 move down), 0 for none. In a text box
-// Delete stays a text key.
-int channelCommandForKey(const QKeyEvent *key, bool inTextBox);
+// The channel command a key stands for on the grid (1 cut, 2 copy, 3 paste,
+// 4 insert, 5 delete, 6 move up, 7 move down), 0 for none.
+int channelCommandForKey(const QKeyEvent *key);
 
 class GridEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -37,8 +38,6 @@ Q_SIGNALS:
     // Tab or Shift+Tab in an editor: the grid commits it and moves to the
     // next or previous cell.
     void tabPressed(QWidget *editor, bool backward);
-    // A channel command key in an editor.
-    void channelCommand(int code);
     // F1 in an editor: the help topic of its column.
     void helpRequested(int column);
 

@@ -110,7 +110,7 @@ protected:
     {
         if (event->type() == QEvent::ShortcutOverride) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if (channelCommandForKey(key, false) || key->key() == Qt::Key_F1) {
+            if (channelCommandForKey(key) || key->key() == Qt::Key_F1) {
                 event->accept();
                 return true;
             }
@@ -120,7 +120,7 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (const int code = channelCommandForKey(event, false)) {
+        if (const int code = channelCommandForKey(event)) {
             m_page->requestCommand(code);
             return;
         }
@@ -231,7 +231,6 @@ void frmCommChInfo::buildUi()
                                   static_cast<GridEditorDelegate *>(m_choiceDelegate)}) {
         connect(d, &GridEditorDelegate::enterPressed, this, &frmCommChInfo::editorEnter);
         connect(d, &GridEditorDelegate::tabPressed, this, &frmCommChInfo::editorTab);
-        connect(d, &GridEditorDelegate::channelCommand, this, &frmCommChInfo::requestCommand);
         connect(d, &GridEditorDelegate::helpRequested, this, &frmCommChInfo::showHelpFor);
     }
     m_view->setColumnHidden(ChannelGridModel::ColName, true);

@@ -6,6 +6,7 @@
 #include "gui_test_support.h"
 #include "helper_fake_shell.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -438,33 +439,56 @@ void TestCommChInfo::commandKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("inEditor");
-    QTest::addColumn<int>("code");   // 0: no command
+    QTest::addColumn<QString>("where");   // "grid", or the open editor: "text", "list"
+    QTest::addColumn<int>("code");        // 0: no command
+    QTest::addColumn<QString>("text");    // the text editor's text afterwards
     const int ctrl = int(Qt::ControlModifier);
-    QTest::newRow("cut") << int(Qt::Key_X) << ctrl << true << 1;
-    QTest::newRow("copy") << int(Qt::Key_C) << ctrl << true << 2;
-    QTest::newRow("paste") << int(Qt::Key_V) << ctrl << false << 3;
-    QTest::newRow("insert") << int(Qt::Key_Insert) << 0 << true << 4;
-    QTest::newRow("delete on the grid") << int(Qt::Key_Delete) << 0 << false << 5;
-    QTest::newRow("delete in a text box edits") << int(Qt::Key_Delete) << 0 << true << 0;
-    QTest::newRow("move up") << int(Qt::Key_Up) << ctrl << true << 6;
-    QTest::newRow("move down") << int(Qt::Key_Down) << ctrl << false << 7;
+    const QString rx = QStringLiteral("436.12500");
+    QTest::newRow("cut on the grid") << int(Qt::Key_X) << ctrl << "grid" << 1 << "";
+    QTest::newRow("copy on the grid") << int(Qt::Key_C) << ctrl << "grid" << 2 << "";
+    QTest::newRow("paste on the grid") << int(Qt::Key_V) << ctrl << "grid" << 3 << "";
+    QTest::newRow("insert on the grid") << int(Qt::Key_Insert) << 0 << "grid" << 4 << "";
+    QTest::newRow("delete on the grid") << int(Qt::Key_Delete) << 0 << "grid" << 5 << "";
+    QTest::newRow("move up on the grid") << int(Qt::Key_Up) << ctrl << "grid" << 6 << "";
+    QTest::newRow("move down on the grid") << int(Qt::Key_Down) << ctrl << "grid" << 7 << "";
+    // Inside a cell editor the keys belong to the editor: cut, copy and paste
+    // are dropped, Insert and Delete act on the text.
+    QTest::newRow("cut in a text box") << int(Qt::Key_X) << ctrl << "text" << 0 << rx;
+    QTest::newRow("copy in a text box") << int(Qt::Key_C) << ctrl << "text" << 0 << rx;
+    QTest::newRow("paste in a text box") << int(Qt::Key_V) << ctrl << "text" << 0 << rx;
+    QTest::newRow("insert in a text box") << int(Qt::Key_Insert) << 0 << "text" << 0 << rx;
+    QTest::newRow("delete in a text box") << int(Qt::Key_Delete) << 0 << "text" << 0 << "";
+    QTest::newRow("ctrl+up in a text box") << int(Qt::Key_Up) << ctrl << "text" << 0 << rx;
+    QTest::newRow("ctrl+down in a text box") << int(Qt::Key_Down) << ctrl << "text" << 0 << rx;
+    QTest::newRow("cut in a list") << int(Qt::Key_X) << ctrl << "list" << 0 << "";
+    QTest::newRow("paste in a list") << int(Qt::Key_V) << ctrl << "list" << 0 << "";
+    QTest::newRow("insert in a list") << int(Qt::Key_Insert) << 0 << "list" << 0 << "";
+    QTest::newRow("delete in a list") << int(Qt::Key_Delete) << 0 << "list" << 0 << "";
+    QTest::newRow("ctrl+up in a list") << int(Qt::Key_Up) << ctrl << "list" << 0 << "";
+    QTest::newRow("ctrl+down in a list") << int(Qt::Key_Down) << ctrl << "list" << 0 << "";
 }
 
 void TestCommChInfo::commandKeys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(bool, inEditor);
+    QFETCH(QString, where);
     QFETCH(int, code);
+    QFETCH(QString, text);
     Fixture f;
     putChannel(f.ctx, 1, QStringLiteral("43612500"));
     f.open();
+    QApplication::clipboard()->setText(QStringLiteral("999"));
     QSignalSpy commands(f.grid, &frmCommChInfo::channelCommandRequested);
-    if (!inEditor)
+    if (where == QLatin1String("grid"))
         f.grid->InvalidEdit();
-    QWidget *target = inEditor ? f.grid->activeEditor() : static_cast<QWidget *>(f.view());
+    else if (where == QLatin1String("list"))
+        f.click(0, 6);
+    QWidget *target = where == QLatin1String("grid") ? static_cast<QWidget *>(f.view())
+                                                     : f.grid->activeEditor();
     QVERIFY(target);
+    QCOMPARE(bool(qobject_cast<QComboBox *>(target)), where == QLatin1String("list"));
+    const int power = f.ctx.ws.doc.channels.byNumber(1)->txPower;
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (code == 0) {
         QCOMPARE(commands.count(), 0);
@@ -472,7 +496,17 @@ void TestCommChInfo::commandKeys()
         QCOMPARE(commands.count(), 1);
         QCOMPARE(commands.at(0).at(0).toInt(), code);
     }
+    if (where == QLatin1String("text")) {
+        QCOMPARE(f.textEditor(), target);   // the editor stays open
+        QCOMPARE(f.textEditor()->text(), text);
+    }
+    if (where == QLatin1String("list"))
+        QCOMPARE(f.comboEditor(), target);
+    QCOMPARE(f.position(), QPoint(where == QLatin1String("list") ? 6 : 1, 1));
+    QCOMPARE(f.ctx.ws.doc.channels.count(), 1);
     QCOMPARE(f.ctx.ws.doc.channels.byNumber(1)->rxFre, QStringLiteral("43612500"));
+    QCOMPARE(int(f.ctx.ws.doc.channels.byNumber(1)->txPower), power);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("999"));
 }
 
 void TestCommChInfo::rightButtonShowsChannelMenu()
