@@ -701,23 +701,21 @@ bool FrmMain::maybeSave()
     return saveTo(m_ctx.ws.currentFile);
 }
 
-bool FrmMain::fileNew()
+bool FrmMain::fileNew() { return askNewDocument(false); }
+
+bool FrmMain::initialise() { return askNewDocument(true); }
+
+bool FrmMain::askNewDocument(bool initAll)
 {
+    // Whether every template channel is kept travels with this one request
+    // only: a cancelled Initialise must not turn the next New into one.
     if (!maybeSave())
         return false;
     if (m_ctx.prompt.ask(m_ctx.texts.text(9026), MessageIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
-                         QMessageBox::Ok) != QMessageBox::Ok) {
-        m_initAll = false;
+                         QMessageBox::Ok) != QMessageBox::Ok)
         return false;
-    }
-    loadNewDoc(m_initAll);
+    loadNewDoc(initAll);
     return true;
-}
-
-bool FrmMain::initialise()
-{
-    m_initAll = true;
-    return fileNew();
 }
 
 bool FrmMain::openWith(bool keepIdentity)

@@ -115,6 +115,8 @@ private:
     // The unsaved-changes question before the document is replaced; false
     // when the user cancels or the save does not happen.
     bool maybeSave();
+    // New (initAll false) or Initialise: the questions, then the new document.
+    bool askNewDocument(bool initAll);
     bool saveTo(const QString &path);
     bool openWith(bool keepIdentity);
     QString chooseFile(bool save, const QString &start);

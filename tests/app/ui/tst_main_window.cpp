@@ -41,6 +41,8 @@ private Q_SLOTS:
     void newAsksAboutUnsavedWork_data();
     void newAsksAboutUnsavedWork();
     void failedSaveKeepsWork();
+    void initialiseCancelledLeavesNewPlain_data();
+    void initialiseCancelledLeavesNewPlain();
     void openAndSave();
     void closingWithUnsavedWork();
     void closingUntouchedAsksNothing();
@@ -173,6 +175,50 @@ void TestMainWindow::failedSaveKeepsWork()
     QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9002));
     QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(0));
     QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::initialiseCancelledLeavesNewPlain_data()
+{
+    QTest::addColumn<int>("saveAnswer");   // answer to #9006 after Initialise
+    QTest::addColumn<int>("newAnswer");    // answer to #9026 after Initialise (when asked)
+    QTest::newRow("cancel at the save question") << int(QMessageBox::Cancel) << 0;
+    QTest::newRow("cancel at the new question") << int(QMessageBox::No) << int(QMessageBox::Cancel);
+}
+
+void TestMainWindow::initialiseCancelledLeavesNewPlain()
+{
+    QFETCH(int, saveAnswer);
+    QFETCH(int, newAnswer);
+    // A template with three channels: Initialise keeps them all, New only channel 1.
+    Workspace tpl;
+    for (int n : {1, 2, 3})
+        addChannel(tpl.doc.channels, tpl.band, n, QStringLiteral("44%1").arg(n));
+    SilentPrompt quiet;
+    const QString templatePath = m_app + QStringLiteral("/Init/KQ517_0.dat");
+    QVERIFY(QDir().mkpath(m_app + QStringLiteral("/Init")));
+    QVERIFY(saveDocument(tpl, m_ctx->settings, templatePath, quiet));
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } removeTemplate{templatePath};
+
+    makeModified();
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::StandardButton(saveAnswer));
+    if (newAnswer)
+        answers.answer(QMessageBox::StandardButton(newAnswer));
+    QVERIFY(!m_window->initialise());
+    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9006));
+
+    // Then New, discarding the changes: a plain new document.
+    answers.answer(QMessageBox::No);
+    answers.answer(QMessageBox::Ok);
+    QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
+    QVERIFY(m_window->fileNew());
+    QTRY_COMPARE(shown.count(), 1);
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
+    QCOMPARE(m_ctx->ws.doc.channels.at(0).channelNo, qint16(1));
     QCOMPARE(answers.unexpected, 0);
 }
 
