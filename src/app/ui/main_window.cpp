@@ -321,6 +321,13 @@ void FrmMain::buildToolBar()
     addToolButton("OpenFile", "document-open", [menuOf] { menuOf("mnuFileOpen")->trigger(); });
     addToolButton("SaveFile", "document-save", [menuOf] { menuOf("mnuFileSave")->trigger(); });
     addToolButton("Print", "document-print", [menuOf] { menuOf("mnuFilePrint")->trigger(); });
+    // The button is usable exactly when its menu entry is.
+    QAction *printMenu = menuOf("mnuFilePrint");
+    QAction *printButton = menuOf("Print");
+    printButton->setEnabled(printMenu->isEnabled());
+    connect(printMenu, &QAction::changed, printButton, [printMenu, printButton] {
+        printButton->setEnabled(printMenu->isEnabled());
+    });
     m_toolBar->addSeparator();
     addToolButton("ReadRadio", "go-down", [menuOf] { menuOf("mnuReadFromRadio")->trigger(); });
     addToolButton("WriteRadio", "go-up", [menuOf] { menuOf("mnuWriteToRadio")->trigger(); });
@@ -490,7 +497,9 @@ void FrmMain::loadTree()
             continue;
         auto *item = new QTreeWidgetItem(root, {m_ctx.texts.text(n.text)});
         item->setData(0, Qt::UserRole, QLatin1String(n.key));
-        const bool available = !n.page || m_factories.contains(QLatin1String(n.page));
+        // N11 opens what mnuTestData opens, and is usable when that is.
+        const bool available = n.page ? m_factories.contains(QLatin1String(n.page))
+                                      : m_actions.value(QStringLiteral("mnuTestData"))->isEnabled();
         item->setDisabled(!available);
     }
     root->setExpanded(true);

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void closingUntouchedAsksNothing();
     void gridKeysRunChannelCommands();
     void lockModeBehindAccessCode();
+    void unbuiltEntriesDisabled();
     void languageSwitchRecaptions();
     void readThroughSimulatedRadio();
     void writeReachesSimulatedRadio();
@@ -327,6 +328,30 @@ void TestMainWindow::lockModeBehindAccessCode()
     action("btnLock")->trigger();
     QCOMPARE(m_ctx->settings.lock, qint16(0));
     QVERIFY(action("MnuCHBatch")->isVisible());
+}
+
+void TestMainWindow::unbuiltEntriesDisabled()
+{
+    // Printing and the factory test data window are not part of the program
+    // yet: their menus, the Print button and node N11 are disabled.
+    QVERIFY(!action("mnuFilePrint")->isEnabled());
+    QVERIFY(!action("Print")->isEnabled());
+    m_ctx->settings.factoryTestMode = true;
+    m_ctx->settings.factory = 1;
+    m_window->startUp();
+    QVERIFY(action("mnuTestData")->isVisible());
+    QVERIFY(!action("mnuTestData")->isEnabled());
+    QTreeWidgetItem *root = m_window->tree()->topLevelItem(0);
+    QTreeWidgetItem *n11 = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("N11"))
+            n11 = root->child(i);
+    QVERIFY(n11);
+    QCOMPARE(n11->text(0), m_ctx->texts.text(12013));
+    QVERIFY(n11->isDisabled());
+    // The built pages' nodes stay enabled.
+    QVERIFY(!root->child(0)->isDisabled());
+    QVERIFY(!action("Print")->isEnabled());
 }
 
 void TestMainWindow::languageSwitchRecaptions()
