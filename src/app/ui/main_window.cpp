@@ -440,6 +440,12 @@ void FrmMain::showMainTxt()
 void FrmMain::captions()
 {
     const LanguageTexts &t = m_ctx.texts;
+    QString status = m_statusNumber ? t.text(m_statusNumber) : m_statusText;
+    if (m_statusNumber && status.contains(QLatin1String("%1")))
+        status = status.arg(m_statusText);
+    if (!m_ctx.demoPort.isEmpty())
+        status = t.text(12015).arg(m_ctx.demoPort);
+    m_panel1->setText(status);
     m_panel3->setText(portText());
     m_panel2->setText(modelName() + QLatin1Char('[') + m_ctx.ws.band.bandText + QLatin1Char(']'));
     showMainTxt();
@@ -626,10 +632,18 @@ void FrmMain::showHelp(int context)
     QDesktopServices::openUrl(url);
 }
 
+void FrmMain::setStatusText(int textNumber, const QString &arg)
+{
+    m_statusNumber = textNumber;
+    m_statusText = arg;
+    captions();
+}
+
 void FrmMain::setStatusMessage(const QString &text)
 {
-    m_panel1->setText(text);
-    m_panel1->setAccessibleName(text);
+    m_statusNumber = 0;
+    m_statusText = text;
+    captions();
 }
 
 // ---- new document ----

@@ -78,6 +78,10 @@ public:
     void setFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
     // Asks the access code (the password dialog in access-code mode); tests replace it.
     void setAccessCodeAsker(std::function<QString()> asker) { m_askAccessCode = std::move(asker); }
+    // Status bar panel 1: a language text (re-captioned with the window; %1
+    // takes arg), or a fixed text. While a simulated radio is the port in
+    // use the panel says so instead.
+    void setStatusText(int textNumber, const QString &arg = QString());
     void setStatusMessage(const QString &text);
     QMdiArea *mdiArea() const { return m_mdi; }
     QTreeWidget *tree() const { return m_tree; }
@@ -137,6 +141,8 @@ private:
     QLabel *m_panel1 = nullptr;
     QLabel *m_panel2 = nullptr;
     QLabel *m_panel3 = nullptr;
+    int m_statusNumber = 0;                     // panel 1: text number, or 0 for...
+    QString m_statusText;                       // ...this fixed text (else its %1)
     QHash<QString, QAction *> m_actions;        // menus and toolbar by name / key
     QHash<QString, QMenu *> m_menus;
     QHash<QString, PageFactory> m_factories;

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void readThroughSimulatedRadio();
     void writeReachesSimulatedRadio();
     void demoRadioIsReadable();
+    void statusTextsFollowLanguage();
 
 private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
@@ -455,6 +456,29 @@ void TestMainWindow::demoRadioIsReadable()
     QCOMPARE(m_ctx->ws.doc.channels.count(), 6);
     QCOMPARE(m_ctx->ws.doc.message.lines[0], QStringLiteral("DEMO RADIO"));
     QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::statusTextsFollowLanguage()
+{
+    QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
+    attachDemoRadio(*m_window, *m_ctx);
+    const QString port = m_ctx->demoPort;
+    QVERIFY(!port.isEmpty());
+    auto *panel1 = m_window->findChild<QLabel *>(QStringLiteral("Panel1"));
+    auto *panel2 = m_window->findChild<QLabel *>(QStringLiteral("Panel2"));
+    auto *panel3 = m_window->findChild<QLabel *>(QStringLiteral("Panel3"));
+    QCOMPARE(panel1->text(), m_ctx->texts.text(12015).arg(port));
+
+    m_ctx->settings.currentLanguage = 2;
+    m_ctx->settings.languageFile = QStringLiteral("chinese.ini");
+    QEvent activate(QEvent::ActivationChange);
+    m_window->activateWindow();
+    QApplication::sendEvent(m_window.get(), &activate);
+    const LanguageTexts chinese(m_app + QStringLiteral("/language/chinese.ini"));
+    QTRY_COMPARE(panel1->text(), chinese.text(12015).arg(port));
+    QCOMPARE(panel1->accessibleName(), panel1->text());
+    QCOMPARE(panel3->text(), chinese.text(12014) + QLatin1Char(' ') + port);
+    QCOMPARE(panel2->text(), QStringLiteral("KQ-M52T[400 - 480 MHz]"));
 }
 
 QTEST_MAIN(TestMainWindow)
