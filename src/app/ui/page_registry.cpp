@@ -43,7 +43,7 @@ void attachDemoRadio(FrmMain &window, AppContext &ctx)
         return;
     }
     // The status bar names the simulated radio while it is the port in use.
-    ctx.demoPort = radio->devicePath();
+    ctx.simulatedPort = ctx.demoPort = radio->devicePath();
     window.captions();
 }
 

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void writeReachesSimulatedRadio();
     void demoRadioIsReadable();
     void statusTextsFollowLanguage();
+    void portDialogReplacesSimulatedRadio();
 
 private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
@@ -479,6 +482,55 @@ void TestMainWindow::statusTextsFollowLanguage()
     QCOMPARE(panel1->accessibleName(), panel1->text());
     QCOMPARE(panel3->text(), chinese.text(12014) + QLatin1Char(' ') + port);
     QCOMPARE(panel2->text(), QStringLiteral("KQ-M52T[400 - 480 MHz]"));
+}
+
+void TestMainWindow::portDialogReplacesSimulatedRadio()
+{
+    QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
+    attachDemoRadio(*m_window, *m_ctx);
+    const QString simulated = m_ctx->demoPort;
+    QVERIFY(!simulated.isEmpty());
+
+    // Another radio, on a line of its own, with one channel at 450 MHz.
+    sim::SimRadio radio;
+    Workspace source;
+    addChannel(source.doc.channels, source.band, 1, QStringLiteral("450"));
+    source.image.fillAll(0xFF);
+    encodeImage(source);
+    radio.memory().replace(0, RadioImage::kSize, source.image.toByteArray());
+    radio.memory()[0x0B0C] = 0;
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+
+    // The dialog shows the simulated radio chosen; the user types the other line.
+    DialogAnswerer answers;
+    QString chosenAtOpen;
+    answers.handle([&](QWidget *dialog) {
+        if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("PortList")))
+            if (!list->selectedItems().isEmpty())
+                chosenAtOpen = list->selectedItems().first()->text();
+        dialog->findChild<QLineEdit *>(QStringLiteral("TextPortPath"))->setText(line.devicePath());
+        dialog->findChild<QAbstractButton *>(QStringLiteral("CommandOK"))->click();
+    });
+    action("mnuComm")->trigger();
+    QVERIFY(chosenAtOpen.startsWith(simulated));
+    auto *panel1 = m_window->findChild<QLabel *>(QStringLiteral("Panel1"));
+    auto *panel3 = m_window->findChild<QLabel *>(QStringLiteral("Panel3"));
+    QCOMPARE(panel3->text(), m_ctx->texts.text(12014) + QLatin1Char(' ') + line.devicePath());
+    QVERIFY(!panel1->text().contains(simulated));
+
+    // The next read goes to the chosen line.
+    answers.answer(QMessageBox::Ok);   // #9004
+    answers.answer(QMessageBox::Ok);   // #9009
+    QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
+    action("mnuReadFromRadio")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+    line.stop();
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
+    QCOMPARE(m_ctx->ws.doc.channels.at(0).rxFre, QStringLiteral("45000000"));
+    QCOMPARE(answers.unexpected, 0);
 }
 
 QTEST_MAIN(TestMainWindow)
