@@ -6,6 +6,7 @@
 #include "app/ui/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "gui_test_support.h"
+#include "link/demo_radio.h"
 #include "link/ui/radio_sessions.h"
 #include "radio_data/data_file.h"
 #include "radio_data/image_codec.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void readThroughSimulatedRadio();
     void writeReachesSimulatedRadio();
     void demoRadioIsReadable();
+    void demoRadioLeavesNoTemporaryFiles();
     void statusTextsFollowLanguage();
     void portDialogReplacesSimulatedRadio();
 
@@ -459,6 +461,29 @@ void TestMainWindow::demoRadioIsReadable()
     QCOMPARE(m_ctx->ws.doc.channels.count(), 6);
     QCOMPARE(m_ctx->ws.doc.message.lines[0], QStringLiteral("DEMO RADIO"));
     QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::demoRadioLeavesNoTemporaryFiles()
+{
+    // A program killed by a signal cleans up nothing: the simulated radio
+    // must need no file of its own in the temporary folder.
+    QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    struct Restore {
+        QByteArray value;
+        ~Restore() { value.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", value); }
+    } restore{oldTmp};
+    QCOMPARE(QDir::tempPath(), tmp.path());
+    {
+        DemoRadio radio;
+        QString error;
+        QVERIFY2(radio.start(m_app, &error), qPrintable(error));
+        QVERIFY(radio.devicePath().startsWith(QStringLiteral("/dev/")));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
 }
 
 void TestMainWindow::statusTextsFollowLanguage()
