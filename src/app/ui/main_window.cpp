@@ -26,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -44,6 +45,7 @@ namespace {
 const char kAccessCode[] = "618";
 // Placement defaults: 1000, 1000, 12500 x 9500 twips at 15 twips a pixel.
 constexpr int kDefaultLeft = 67, kDefaultTop = 67, kDefaultWidth = 833, kDefaultHeight = 633;
+constexpr int kTreePaneWidth = 200;
 
 struct TreeNode {
     const char *key;
@@ -75,7 +77,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     m_splitter->addWidget(m_treePane);
     m_splitter->addWidget(m_mdi);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({200, 800});
+    m_splitter->setSizes({kTreePaneWidth, 800});
     setCentralWidget(m_splitter);
 
     buildMenus();
@@ -667,6 +669,7 @@ void FrmMain::startUp()
     captions();
     loadTree();
     newDocTick();
+    fitFirstStart();
 }
 
 void FrmMain::loadNewDoc(bool initAll)
@@ -840,11 +843,49 @@ void FrmMain::restorePlacement()
 {
     QSettings s;
     s.beginGroup(QStringLiteral("Settings"));
+    m_firstStart = !s.contains(QStringLiteral("MainWidth"));
     const int left = s.value(QStringLiteral("MainLeft"), kDefaultLeft).toInt();
     const int top = s.value(QStringLiteral("MainTop"), kDefaultTop).toInt();
     const int width = s.value(QStringLiteral("MainWidth"), kDefaultWidth).toInt();
     const int height = s.value(QStringLiteral("MainHeight"), kDefaultHeight).toInt();
     setGeometry(left, top, qMax(width, 400), qMax(height, 300));
+}
+
+void FrmMain::fitFirstStart()
+{
+    if (!m_firstStart)
+        return;
+    m_firstStart = false;
+    // The default size leaves the channel grid's last columns behind a
+    // scroll bar: the client area takes the size the open pages ask for.
+    QSize pages(0, 0);
+    for (QMdiSubWindow *sub : m_mdi->subWindowList())
+        pages = pages.expandedTo(sub->sizeHint() + QSize(sub->x(), sub->y()));
+    const int mdiFrame = 2 * m_mdi->frameWidth();
+    int chromeWidth = mdiFrame;
+    if (!m_treePane->isHidden())
+        chromeWidth += kTreePaneWidth + m_splitter->handleWidth();
+    int chromeHeight = mdiFrame + menuBar()->sizeHint().height();
+    if (!m_toolBar->isHidden())
+        chromeHeight += m_toolBar->sizeHint().height();
+    if (!statusBar()->isHidden())
+        chromeHeight += statusBar()->sizeHint().height();
+    QSize wanted = size().expandedTo(pages + QSize(chromeWidth, chromeHeight));
+
+    // Within the screen, frame included; moved up and left as far as needed.
+    QRect area = m_screenArea;
+    if (area.isEmpty() && screen())
+        area = screen()->availableGeometry();
+    if (area.isEmpty()) {
+        resize(wanted);
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    wanted = wanted.boundedTo(area.size() - frame);
+    QPoint topLeft = pos();
+    topLeft.setX(qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - wanted.width() - frame.width())));
+    topLeft.setY(qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - wanted.height() - frame.height())));
+    setGeometry(QRect(topLeft, wanted));
 }
 
 void FrmMain::savePlacement()

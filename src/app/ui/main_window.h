@@ -76,6 +76,9 @@ public:
     void toggleLock(bool on);
 
     void setFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
+    // The area the first-start size must fit in (the screen's available
+    // area when not set).
+    void setScreenArea(const QRect &area) { m_screenArea = area; }
     // Asks the access code (the password dialog in access-code mode); tests replace it.
     void setAccessCodeAsker(std::function<QString()> asker) { m_askAccessCode = std::move(asker); }
     // Status bar panel 1: a language text (re-captioned with the window; %1
@@ -116,6 +119,9 @@ private:
     void recaptionIfLanguageChanged();
     void restorePlacement();
     void savePlacement();
+    // At the first start: grows the window until the pages opened at start
+    // fit without scroll bars, within the screen.
+    void fitFirstStart();
     // The unsaved-changes question before the document is replaced; false
     // when the user cancels or the save does not happen.
     bool maybeSave();
@@ -154,6 +160,8 @@ private:
     std::function<void(int)> m_runChannelCommand;
     bool m_initAll = false;
     bool m_protectedModesShown = false;   // the mode buttons (factory test mode at load)
+    bool m_firstStart = false;            // no placement saved yet
+    QRect m_screenArea;
     FileDialog m_fileDialog;
     std::function<QString()> m_askAccessCode;
     RadioSessions *m_sessions = nullptr;

@@ -16,6 +16,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTableView>
+#include <QHeaderView>
+#include <QSettings>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -59,6 +62,7 @@ private Q_SLOTS:
     void demoRadioLeavesNoTemporaryFiles();
     void statusTextsFollowLanguage();
     void portDialogReplacesSimulatedRadio();
+    void firstStartShowsWholeGrid();
 
 private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
@@ -556,6 +560,42 @@ void TestMainWindow::portDialogReplacesSimulatedRadio()
     QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
     QCOMPARE(m_ctx->ws.doc.channels.at(0).rxFre, QStringLiteral("45000000"));
     QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::firstStartShowsWholeGrid()
+{
+    // A first start: no placement saved, a 1280 x 800 screen.
+    takeSnapshot(m_ctx->ws, m_ctx->settings);
+    m_window->close();
+    m_window.reset();
+    QSettings().remove(QStringLiteral("Settings"));
+    const QRect screen(0, 0, 1280, 800);
+    m_window = std::make_unique<FrmMain>(*m_ctx);
+    m_window->setScreenArea(screen);
+    registerPages(*m_window);
+    m_window->startUp();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(screen.contains(m_window->geometry()));
+
+    auto *grid = qobject_cast<frmCommChInfo *>(m_window->page(QStringLiteral("frmCommChInfo")));
+    QVERIFY(grid);
+    QTableView *view = grid->gridView();
+    QWidget *area = m_window->mdiArea()->viewport();
+    QVERIFY(!m_window->mdiArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!m_window->mdiArea()->verticalScrollBar()->isVisible());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    // Every column, the last ones included, lies inside the view and the
+    // view inside the window's client area.
+    const QRect viewInArea(view->viewport()->mapTo(area, QPoint(0, 0)), view->viewport()->size());
+    QVERIFY(area->rect().contains(viewInArea));
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        QVERIFY2(view->columnViewportPosition(c) >= 0 &&
+                     view->columnViewportPosition(c) + view->columnWidth(c) <= view->viewport()->width(),
+                 qPrintable(view->model()->headerData(c, Qt::Horizontal).toString()));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
