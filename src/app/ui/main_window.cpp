@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/app_context.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/frm_help.h"
 #include "app/ui/frm_set_language.h"
 #include "app/ui/page.h"
 #include "channels/ui/channel_command_runner.h"
@@ -113,6 +114,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
         return save ? QFileDialog::getSaveFileName(this, QString(), start, filter)
                     : QFileDialog::getOpenFileName(this, QString(), start, filter);
     };
+    m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     m_askAccessCode = [this] {
         FrmPassWord dialog(m_ctx, FrmPassWord::Mode::AccessCode, QString(), this);
         return dialog.exec() == QDialog::Accepted ? dialog.accessCodeEntry() : QString();
@@ -619,19 +621,18 @@ void FrmMain::requestChannelCommand(int code)
 
 void FrmMain::showHelp(int context)
 {
-    const QString folder = m_ctx.settings.appFolder + (m_ctx.settings.currentLanguage == 2
-                                                           ? QStringLiteral("/help/zh/")
-                                                           : QStringLiteral("/help/en/"));
-    auto pageOf = [&folder](int n) { return folder + QString::number(n) + QStringLiteral(".html"); };
-    QUrl url = QUrl::fromLocalFile(folder + QStringLiteral("index.html"));
-    if (context > 0 && QFileInfo::exists(pageOf(context))) {
-        url = QUrl::fromLocalFile(pageOf(context));
-    } else if (context > 0 && QFileInfo::exists(pageOf(context / 100 * 100))) {
-        // Field topics are sections of their window's page.
-        url = QUrl::fromLocalFile(pageOf(context / 100 * 100));
-        url.setFragment(QString::number(context));
-    }
-    QDesktopServices::openUrl(url);
+    const QUrl url = helpPageUrl(m_ctx.settings, context);
+    // The system's browser only when asked for (and when there is one); the
+    // program's own help window always works.
+    if (readSetup(m_ctx.settings, QStringLiteral("HelpInBrowser")).trimmed() == QLatin1String("1") && m_openUrl &&
+        m_openUrl(url))
+        return;
+    if (!m_help)
+        m_help = new FrmHelp(m_ctx, this);
+    m_help->showPage(url);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void FrmMain::setStatusText(int textNumber, const QString &arg)
@@ -910,6 +911,8 @@ void FrmMain::recaptionIfLanguageChanged()
     captions();
     loadTree();
     closeAllDocumentWindows();
+    if (m_help)
+        m_help->deleteLater();   // the next help opens in the new language
     openPage(QLatin1String(pages::kChannelGrid));
 }
 
@@ -931,6 +934,8 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     closeAllDocumentWindows();
+    if (m_help)
+        m_help->close();
     m_sessions->transport().close();
     shutdownSettings(m_ctx.settings);
     event->accept();

@@ -21,6 +21,7 @@ class QSplitter;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace m52t::gui {
 
@@ -28,6 +29,7 @@ struct AppContext;
 class Page;
 class RadioSessions;
 class ChannelCommandRunner;
+class FrmHelp;
 
 class FrmMain : public QMainWindow, public Shell {
     Q_OBJECT
@@ -76,6 +78,9 @@ public:
     void toggleLock(bool on);
 
     void setFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
+    // Opens a help page in the system's browser (when mysetup.ini asks for
+    // that with HelpInBrowser=1); false when it cannot. Tests replace it.
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
     // The area the first-start size must fit in (the screen's available
     // area when not set).
     void setScreenArea(const QRect &area) { m_screenArea = area; }
@@ -163,6 +168,8 @@ private:
     bool m_firstStart = false;            // no placement saved yet
     QRect m_screenArea;
     FileDialog m_fileDialog;
+    std::function<bool(const QUrl &)> m_openUrl;
+    QPointer<FrmHelp> m_help;
     std::function<QString()> m_askAccessCode;
     RadioSessions *m_sessions = nullptr;
     std::unique_ptr<ChannelCommandRunner> m_channelCommands;

@@ -2,6 +2,7 @@
 // questions, the protected modes, a language switch, and reads and writes
 // through a simulated radio on a pseudo-terminal.
 #include "app/ui/app_context.h"
+#include "app/ui/frm_help.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void statusTextsFollowLanguage();
     void portDialogReplacesSimulatedRadio();
     void firstStartShowsWholeGrid();
+    void helpInOwnWindow_data();
+    void helpInOwnWindow();
 
 private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
@@ -595,6 +598,57 @@ void TestMainWindow::firstStartShowsWholeGrid()
         QVERIFY2(view->columnViewportPosition(c) >= 0 &&
                      view->columnViewportPosition(c) + view->columnWidth(c) <= view->viewport()->width(),
                  qPrintable(view->model()->headerData(c, Qt::Horizontal).toString()));
+    }
+}
+
+void TestMainWindow::helpInOwnWindow_data()
+{
+    QTest::addColumn<QString>("inBrowser");     // HelpInBrowser of mysetup.ini ("" = absent)
+    QTest::addColumn<bool>("browserOpens");     // what the system's browser does
+    QTest::addColumn<bool>("browserAsked");
+    QTest::addColumn<bool>("ownWindow");
+    QTest::newRow("default") << "" << true << false << true;
+    QTest::newRow("setting off") << "0" << true << false << true;
+    QTest::newRow("setting on") << "1" << true << true << false;
+    QTest::newRow("setting on, no browser") << "1" << false << true << true;
+}
+
+void TestMainWindow::helpInOwnWindow()
+{
+    QFETCH(QString, inBrowser);
+    QFETCH(bool, browserOpens);
+    QFETCH(bool, browserAsked);
+    QFETCH(bool, ownWindow);
+    // The help pages as installed with the program.
+    for (const char *page : {"help.css", "en/index.html", "en/3100.html", "en/FrmSetComm.html"}) {
+        const QString target = m_app + QStringLiteral("/help/") + QLatin1String(page);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(QStringLiteral(M52T_APP_DIR "/help/") + QLatin1String(page), target);
+    }
+    if (!inBrowser.isEmpty())
+        QVERIFY(writeSetup(m_ctx->settings, QStringLiteral("HelpInBrowser"), inBrowser));
+    QList<QUrl> asked;
+    m_window->setUrlOpener([&](const QUrl &url) {
+        asked << url;
+        return browserOpens;
+    });
+
+    // The channel grid's Help button: context 3100.
+    auto *grid = m_window->page(QStringLiteral("frmCommChInfo"));
+    QVERIFY(grid);
+    QTest::mouseClick(grid->findChild<QAbstractButton *>(QStringLiteral("CommandHelp")), Qt::LeftButton);
+    QCOMPARE(asked.size(), browserAsked ? 1 : 0);
+    if (browserAsked)
+        QCOMPARE(asked.first().fileName(), QStringLiteral("3100.html"));
+    auto *help = m_window->findChild<FrmHelp *>(QStringLiteral("FrmHelp"));
+    QCOMPARE(help && help->isVisible(), ownWindow);
+    if (ownWindow) {
+        QCOMPARE(help->currentPage().fileName(), QStringLiteral("3100.html"));
+        // Help Topics: the contents, in the same window.
+        action("mnuHelpTopic")->trigger();
+        QCOMPARE(m_window->findChildren<FrmHelp *>().size(), 1);
+        QCOMPARE(help->currentPage().fileName(), QStringLiteral("index.html"));
+        QVERIFY(help->isVisible());
     }
 }
 
