@@ -7,7 +7,6 @@
 #include "radio_data/new_document.h"
 
 #include <QDir>
-#include <QFile>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -69,25 +68,27 @@ QByteArray DemoRadio::sampleMemory()
 bool DemoRadio::start(const QString &appFolder, QString *error)
 {
     const QString program = QDir(appFolder).filePath(QStringLiteral("m52t-sim"));
-    const QString image = m_dir.filePath(QStringLiteral("demo-memory.bin"));
-    QFile f(image);
-    if (!m_dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(sampleMemory()) != 8192) {
-        if (error)
-            *error = QStringLiteral("cannot write the simulated radio's memory");
-        return false;
-    }
-    f.close();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
 #ifdef Q_OS_LINUX
     // The simulated radio goes with the program, however the program ends.
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 #endif
-    m_process.start(program, {QStringLiteral("--image"), image, QStringLiteral("--paced")});
+    // The memory goes through standard input: a file for it would outlive a
+    // program killed by a signal.
+    m_process.start(program, {QStringLiteral("--image"), QStringLiteral("-"), QStringLiteral("--paced")});
     if (!m_process.waitForStarted(5000)) {
         if (error)
             *error = QStringLiteral("cannot start %1: %2").arg(program, m_process.errorString());
         return false;
     }
+    const QByteArray memory = sampleMemory();
+    if (m_process.write(memory) != memory.size()) {
+        if (error)
+            *error = QStringLiteral("cannot hand %1 its memory: %2").arg(program, m_process.errorString());
+        stop();
+        return false;
+    }
+    m_process.closeWriteChannel();
     // The first line is the device path.
     while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
     }

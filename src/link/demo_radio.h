@@ -4,7 +4,6 @@
 // a small sample configuration.
 #include <QObject>
 #include <QProcess>
-#include <QTemporaryDir>
 
 namespace m52t {
 
@@ -25,7 +24,6 @@ public:
 
 private:
     QProcess m_process;
-    QTemporaryDir m_dir;
     QString m_device;
 };
 

@@ -29,8 +29,11 @@ struct AppContext {
     GuiPrompt prompt;
     ChannelEditor editor;
     QString programName = QStringLiteral("m52t-cps");
-    // Device path of a simulated radio attached for this run only (--demo);
-    // wins over the configured port while set.
+    // Device path of the simulated radio started for this run (--demo); the
+    // port dialog offers it beside the system's ports.
+    QString simulatedPort;
+    // The simulated radio's device while it is the port in use: wins over
+    // the configured port while set. Choosing another port clears it.
     QString demoPort;
 };
 

@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/app_context.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/frm_help.h"
 #include "app/ui/frm_set_language.h"
 #include "app/ui/page.h"
 #include "channels/ui/channel_command_runner.h"
@@ -26,6 +27,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -44,6 +46,7 @@ namespace {
 const char kAccessCode[] = "618";
 // Placement defaults: 1000, 1000, 12500 x 9500 twips at 15 twips a pixel.
 constexpr int kDefaultLeft = 67, kDefaultTop = 67, kDefaultWidth = 833, kDefaultHeight = 633;
+constexpr int kTreePaneWidth = 200;
 
 struct TreeNode {
     const char *key;
@@ -75,7 +78,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     m_splitter->addWidget(m_treePane);
     m_splitter->addWidget(m_mdi);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({200, 800});
+    m_splitter->setSizes({kTreePaneWidth, 800});
     setCentralWidget(m_splitter);
 
     buildMenus();
@@ -111,6 +114,7 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
         return save ? QFileDialog::getSaveFileName(this, QString(), start, filter)
                     : QFileDialog::getOpenFileName(this, QString(), start, filter);
     };
+    m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     m_askAccessCode = [this] {
         FrmPassWord dialog(m_ctx, FrmPassWord::Mode::AccessCode, QString(), this);
         return dialog.exec() == QDialog::Accepted ? dialog.accessCodeEntry() : QString();
@@ -321,6 +325,13 @@ void FrmMain::buildToolBar()
     addToolButton("OpenFile", "document-open", [menuOf] { menuOf("mnuFileOpen")->trigger(); });
     addToolButton("SaveFile", "document-save", [menuOf] { menuOf("mnuFileSave")->trigger(); });
     addToolButton("Print", "document-print", [menuOf] { menuOf("mnuFilePrint")->trigger(); });
+    // The button is usable exactly when its menu entry is.
+    QAction *printMenu = menuOf("mnuFilePrint");
+    QAction *printButton = menuOf("Print");
+    printButton->setEnabled(printMenu->isEnabled());
+    connect(printMenu, &QAction::changed, printButton, [printMenu, printButton] {
+        printButton->setEnabled(printMenu->isEnabled());
+    });
     m_toolBar->addSeparator();
     addToolButton("ReadRadio", "go-down", [menuOf] { menuOf("mnuReadFromRadio")->trigger(); });
     addToolButton("WriteRadio", "go-up", [menuOf] { menuOf("mnuWriteToRadio")->trigger(); });
@@ -433,6 +444,12 @@ void FrmMain::showMainTxt()
 void FrmMain::captions()
 {
     const LanguageTexts &t = m_ctx.texts;
+    QString status = m_statusNumber ? t.text(m_statusNumber) : m_statusText;
+    if (m_statusNumber && status.contains(QLatin1String("%1")))
+        status = status.arg(m_statusText);
+    if (!m_ctx.demoPort.isEmpty())
+        status = t.text(12015).arg(m_ctx.demoPort);
+    m_panel1->setText(status);
     m_panel3->setText(portText());
     m_panel2->setText(modelName() + QLatin1Char('[') + m_ctx.ws.band.bandText + QLatin1Char(']'));
     showMainTxt();
@@ -490,7 +507,9 @@ void FrmMain::loadTree()
             continue;
         auto *item = new QTreeWidgetItem(root, {m_ctx.texts.text(n.text)});
         item->setData(0, Qt::UserRole, QLatin1String(n.key));
-        const bool available = !n.page || m_factories.contains(QLatin1String(n.page));
+        // N11 opens what mnuTestData opens, and is usable when that is.
+        const bool available = n.page ? m_factories.contains(QLatin1String(n.page))
+                                      : m_actions.value(QStringLiteral("mnuTestData"))->isEnabled();
         item->setDisabled(!available);
     }
     root->setExpanded(true);
@@ -602,25 +621,32 @@ void FrmMain::requestChannelCommand(int code)
 
 void FrmMain::showHelp(int context)
 {
-    const QString folder = m_ctx.settings.appFolder + (m_ctx.settings.currentLanguage == 2
-                                                           ? QStringLiteral("/help/zh/")
-                                                           : QStringLiteral("/help/en/"));
-    auto pageOf = [&folder](int n) { return folder + QString::number(n) + QStringLiteral(".html"); };
-    QUrl url = QUrl::fromLocalFile(folder + QStringLiteral("index.html"));
-    if (context > 0 && QFileInfo::exists(pageOf(context))) {
-        url = QUrl::fromLocalFile(pageOf(context));
-    } else if (context > 0 && QFileInfo::exists(pageOf(context / 100 * 100))) {
-        // Field topics are sections of their window's page.
-        url = QUrl::fromLocalFile(pageOf(context / 100 * 100));
-        url.setFragment(QString::number(context));
-    }
-    QDesktopServices::openUrl(url);
+    const QUrl url = helpPageUrl(m_ctx.settings, context);
+    // The system's browser only when asked for (and when there is one); the
+    // program's own help window always works.
+    if (readSetup(m_ctx.settings, QStringLiteral("HelpInBrowser")).trimmed() == QLatin1String("1") && m_openUrl &&
+        m_openUrl(url))
+        return;
+    if (!m_help)
+        m_help = new FrmHelp(m_ctx, this);
+    m_help->showPage(url);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void FrmMain::setStatusText(int textNumber, const QString &arg)
+{
+    m_statusNumber = textNumber;
+    m_statusText = arg;
+    captions();
 }
 
 void FrmMain::setStatusMessage(const QString &text)
 {
-    m_panel1->setText(text);
-    m_panel1->setAccessibleName(text);
+    m_statusNumber = 0;
+    m_statusText = text;
+    captions();
 }
 
 // ---- new document ----
@@ -644,6 +670,7 @@ void FrmMain::startUp()
     captions();
     loadTree();
     newDocTick();
+    fitFirstStart();
 }
 
 void FrmMain::loadNewDoc(bool initAll)
@@ -701,23 +728,21 @@ bool FrmMain::maybeSave()
     return saveTo(m_ctx.ws.currentFile);
 }
 
-bool FrmMain::fileNew()
+bool FrmMain::fileNew() { return askNewDocument(false); }
+
+bool FrmMain::initialise() { return askNewDocument(true); }
+
+bool FrmMain::askNewDocument(bool initAll)
 {
+    // Whether every template channel is kept travels with this one request
+    // only: a cancelled Initialise must not turn the next New into one.
     if (!maybeSave())
         return false;
     if (m_ctx.prompt.ask(m_ctx.texts.text(9026), MessageIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
-                         QMessageBox::Ok) != QMessageBox::Ok) {
-        m_initAll = false;
+                         QMessageBox::Ok) != QMessageBox::Ok)
         return false;
-    }
-    loadNewDoc(m_initAll);
+    loadNewDoc(initAll);
     return true;
-}
-
-bool FrmMain::initialise()
-{
-    m_initAll = true;
-    return fileNew();
 }
 
 bool FrmMain::openWith(bool keepIdentity)
@@ -819,11 +844,49 @@ void FrmMain::restorePlacement()
 {
     QSettings s;
     s.beginGroup(QStringLiteral("Settings"));
+    m_firstStart = !s.contains(QStringLiteral("MainWidth"));
     const int left = s.value(QStringLiteral("MainLeft"), kDefaultLeft).toInt();
     const int top = s.value(QStringLiteral("MainTop"), kDefaultTop).toInt();
     const int width = s.value(QStringLiteral("MainWidth"), kDefaultWidth).toInt();
     const int height = s.value(QStringLiteral("MainHeight"), kDefaultHeight).toInt();
     setGeometry(left, top, qMax(width, 400), qMax(height, 300));
+}
+
+void FrmMain::fitFirstStart()
+{
+    if (!m_firstStart)
+        return;
+    m_firstStart = false;
+    // The default size leaves the channel grid's last columns behind a
+    // scroll bar: the client area takes the size the open pages ask for.
+    QSize pages(0, 0);
+    for (QMdiSubWindow *sub : m_mdi->subWindowList())
+        pages = pages.expandedTo(sub->sizeHint() + QSize(sub->x(), sub->y()));
+    const int mdiFrame = 2 * m_mdi->frameWidth();
+    int chromeWidth = mdiFrame;
+    if (!m_treePane->isHidden())
+        chromeWidth += kTreePaneWidth + m_splitter->handleWidth();
+    int chromeHeight = mdiFrame + menuBar()->sizeHint().height();
+    if (!m_toolBar->isHidden())
+        chromeHeight += m_toolBar->sizeHint().height();
+    if (!statusBar()->isHidden())
+        chromeHeight += statusBar()->sizeHint().height();
+    QSize wanted = size().expandedTo(pages + QSize(chromeWidth, chromeHeight));
+
+    // Within the screen, frame included; moved up and left as far as needed.
+    QRect area = m_screenArea;
+    if (area.isEmpty() && screen())
+        area = screen()->availableGeometry();
+    if (area.isEmpty()) {
+        resize(wanted);
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    wanted = wanted.boundedTo(area.size() - frame);
+    QPoint topLeft = pos();
+    topLeft.setX(qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - wanted.width() - frame.width())));
+    topLeft.setY(qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - wanted.height() - frame.height())));
+    setGeometry(QRect(topLeft, wanted));
 }
 
 void FrmMain::savePlacement()
@@ -848,6 +911,8 @@ void FrmMain::recaptionIfLanguageChanged()
     captions();
     loadTree();
     closeAllDocumentWindows();
+    if (m_help)
+        m_help->deleteLater();   // the next help opens in the new language
     openPage(QLatin1String(pages::kChannelGrid));
 }
 
@@ -869,6 +934,8 @@ void FrmMain::closeEvent(QCloseEvent *event)
         return;
     }
     closeAllDocumentWindows();
+    if (m_help)
+        m_help->close();
     m_sessions->transport().close();
     shutdownSettings(m_ctx.settings);
     event->accept();

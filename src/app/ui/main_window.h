@@ -21,6 +21,7 @@ class QSplitter;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUrl;
 
 namespace m52t::gui {
 
@@ -28,6 +29,7 @@ struct AppContext;
 class Page;
 class RadioSessions;
 class ChannelCommandRunner;
+class FrmHelp;
 
 class FrmMain : public QMainWindow, public Shell {
     Q_OBJECT
@@ -76,8 +78,18 @@ public:
     void toggleLock(bool on);
 
     void setFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
+    // Opens a help page in the system's browser (when mysetup.ini asks for
+    // that with HelpInBrowser=1); false when it cannot. Tests replace it.
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+    // The area the first-start size must fit in (the screen's available
+    // area when not set).
+    void setScreenArea(const QRect &area) { m_screenArea = area; }
     // Asks the access code (the password dialog in access-code mode); tests replace it.
     void setAccessCodeAsker(std::function<QString()> asker) { m_askAccessCode = std::move(asker); }
+    // Status bar panel 1: a language text (re-captioned with the window; %1
+    // takes arg), or a fixed text. While a simulated radio is the port in
+    // use the panel says so instead.
+    void setStatusText(int textNumber, const QString &arg = QString());
     void setStatusMessage(const QString &text);
     QMdiArea *mdiArea() const { return m_mdi; }
     QTreeWidget *tree() const { return m_tree; }
@@ -112,9 +124,14 @@ private:
     void recaptionIfLanguageChanged();
     void restorePlacement();
     void savePlacement();
+    // At the first start: grows the window until the pages opened at start
+    // fit without scroll bars, within the screen.
+    void fitFirstStart();
     // The unsaved-changes question before the document is replaced; false
     // when the user cancels or the save does not happen.
     bool maybeSave();
+    // New (initAll false) or Initialise: the questions, then the new document.
+    bool askNewDocument(bool initAll);
     bool saveTo(const QString &path);
     bool openWith(bool keepIdentity);
     QString chooseFile(bool save, const QString &start);
@@ -135,6 +152,8 @@ private:
     QLabel *m_panel1 = nullptr;
     QLabel *m_panel2 = nullptr;
     QLabel *m_panel3 = nullptr;
+    int m_statusNumber = 0;                     // panel 1: text number, or 0 for...
+    QString m_statusText;                       // ...this fixed text (else its %1)
     QHash<QString, QAction *> m_actions;        // menus and toolbar by name / key
     QHash<QString, QMenu *> m_menus;
     QHash<QString, PageFactory> m_factories;
@@ -146,7 +165,11 @@ private:
     std::function<void(int)> m_runChannelCommand;
     bool m_initAll = false;
     bool m_protectedModesShown = false;   // the mode buttons (factory test mode at load)
+    bool m_firstStart = false;            // no placement saved yet
+    QRect m_screenArea;
     FileDialog m_fileDialog;
+    std::function<bool(const QUrl &)> m_openUrl;
+    QPointer<FrmHelp> m_help;
     std::function<QString()> m_askAccessCode;
     RadioSessions *m_sessions = nullptr;
     std::unique_ptr<ChannelCommandRunner> m_channelCommands;

@@ -38,12 +38,12 @@ void attachDemoRadio(FrmMain &window, AppContext &ctx)
     auto *radio = new DemoRadio(&window);
     QString error;
     if (!radio->start(ctx.settings.appFolder, &error)) {
-        window.setStatusMessage(error);
+        window.setStatusText(12016, error);
         delete radio;
         return;
     }
-    ctx.demoPort = radio->devicePath();
-    window.setStatusMessage(ctx.texts.text(12015).arg(ctx.demoPort));
+    // The status bar names the simulated radio while it is the port in use.
+    ctx.simulatedPort = ctx.demoPort = radio->devicePath();
     window.captions();
 }
 

@@ -24,12 +24,18 @@ namespace {
 constexpr int kComChoices = 16;
 constexpr int kLocationRole = Qt::UserRole;
 constexpr int kAbsentRole = Qt::UserRole + 1;
+constexpr int kSimulatedRole = Qt::UserRole + 2;
 
 QString itemText(const SerialPortEntry &port)
 {
     if (port.description.trimmed().isEmpty())
         return port.systemLocation;
     return QStringLiteral("%1  (%2)").arg(port.systemLocation, port.description.trimmed());
+}
+
+QString simulatedText(const QString &device, const LanguageTexts &t)
+{
+    return QStringLiteral("%1  (%2)").arg(device, t.text(22004));
 }
 } // namespace
 
@@ -92,10 +98,19 @@ void FrmSetComm::buildComChoices()
         grid->addWidget(option, k / 4, k % 4);
         m_options << option;
     }
+    if (!m_ctx.simulatedPort.isEmpty()) {
+        m_simulatedOption = new QRadioButton(simulatedText(m_ctx.simulatedPort, m_ctx.texts), m_frame);
+        m_simulatedOption->setObjectName(QStringLiteral("OptionSimulated"));
+        m_optionGroup->addButton(m_simulatedOption, kComChoices);
+        grid->addWidget(m_simulatedOption, kComChoices / 4, 0, 1, 4);
+    }
     scanComPorts();
-    // The configured port stays selected even when the scan disabled it.
+    // The port in use is selected: the simulated radio, else the configured
+    // port (even when the scan disabled it).
     const int configured = m_ctx.settings.comPort;
-    if (configured >= 1 && configured <= kComChoices)
+    if (m_simulatedOption && !m_ctx.demoPort.isEmpty())
+        m_simulatedOption->setChecked(true);
+    else if (configured >= 1 && configured <= kComChoices)
         m_options[configured - 1]->setChecked(true);
     connect(m_optionGroup, &QButtonGroup::idToggled, this, [this] { updateOk(); });
     if (QAbstractButton *checked = m_optionGroup->checkedButton(); checked && checked->isEnabled())
@@ -123,12 +138,24 @@ void FrmSetComm::buildDeviceChoices()
     row->addWidget(m_path, 1);
     box->addLayout(row);
 
+    if (!m_ctx.simulatedPort.isEmpty()) {
+        auto *item = new QListWidgetItem(simulatedText(m_ctx.simulatedPort, m_ctx.texts));
+        item->setData(kLocationRole, m_ctx.simulatedPort);
+        item->setData(kSimulatedRole, true);
+        item->setToolTip(m_ctx.simulatedPort);
+        m_devices->addItem(item);
+    }
     scanDevices();
 
-    // The configured device: selected in the list when the system reports
-    // it, else shown as a path of its own.
+    // The port in use: the simulated radio; else the configured device,
+    // selected in the list when the system reports it, else shown as a path
+    // of its own.
     const QString configured = m_ctx.settings.comPortName.trimmed();
-    if (!configured.isEmpty()) {
+    if (!m_ctx.demoPort.isEmpty() && m_ctx.demoPort == m_ctx.simulatedPort) {
+        for (int i = 0; i < m_devices->count(); ++i)
+            if (m_devices->item(i)->data(kSimulatedRole).toBool())
+                m_devices->setCurrentRow(i);
+    } else if (!configured.isEmpty()) {
         QListWidgetItem *found = nullptr;
         for (int i = 0; i < m_devices->count() && !found; ++i) {
             QListWidgetItem *item = m_devices->item(i);
@@ -197,7 +224,8 @@ void FrmSetComm::scanDevices()
     // that stays (greyed) so the choice is not lost while the cable is out.
     for (int i = m_devices->count() - 1; i >= 0; --i) {
         QListWidgetItem *item = m_devices->item(i);
-        if (reported.contains(item->data(kLocationRole).toString()))
+        // The simulated radio is not a system port; it stays for the run.
+        if (reported.contains(item->data(kLocationRole).toString()) || item->data(kSimulatedRole).toBool())
             continue;
         if (item->isSelected()) {
             item->setData(kAbsentRole, true);
@@ -223,6 +251,8 @@ void FrmSetComm::scanDevices()
             item->setData(kLocationRole, p.systemLocation);
             m_devices->insertItem(insertAt, item);
         }
+        if (item->data(kSimulatedRole).toBool())
+            continue;
         item->setText(itemText(p));
         item->setToolTip(p.systemLocation);
         if (item->data(kAbsentRole).toBool()) {
@@ -237,7 +267,16 @@ int FrmSetComm::selectedComPort() const
     if (!m_optionGroup)
         return 0;
     const int id = m_optionGroup->checkedId();
-    return id >= 0 ? id + 1 : 0;
+    return id >= 0 && id < kComChoices ? id + 1 : 0;
+}
+
+bool FrmSetComm::simulatedChosen() const
+{
+    if (m_ctx.simulatedPort.isEmpty())
+        return false;
+    if (m_optionGroup)
+        return m_simulatedOption && m_simulatedOption->isChecked();
+    return selectedDevice() == m_ctx.simulatedPort;
 }
 
 QString FrmSetComm::selectedDevice() const
@@ -253,12 +292,20 @@ QString FrmSetComm::selectedDevice() const
 
 void FrmSetComm::updateOk()
 {
-    m_ok->setEnabled(m_source.comNames ? selectedComPort() != 0 : !selectedDevice().isEmpty());
+    m_ok->setEnabled(simulatedChosen() ||
+                     (m_source.comNames ? selectedComPort() != 0 : !selectedDevice().isEmpty()));
 }
 
 void FrmSetComm::accept()
 {
     AppSettings &s = m_ctx.settings;
+    if (simulatedChosen()) {
+        // The simulated radio's device lives for this run: nothing to store.
+        m_ctx.demoPort = m_ctx.simulatedPort;
+        m_stored = true;
+        QDialog::accept();
+        return;
+    }
     // A failed write of mysetup.ini only loses the choice for the next run.
     if (m_source.comNames) {
         const int port = selectedComPort();
@@ -275,6 +322,7 @@ void FrmSetComm::accept()
         s.comPortName = device;
         writeSetup(s, QStringLiteral("comPortName"), device);
     }
+    m_ctx.demoPort.clear();
     m_stored = true;
     QDialog::accept();
 }

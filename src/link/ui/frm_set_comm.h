@@ -12,6 +12,11 @@
 // OK stores the choice at once: a COM number in comPort (and an empty
 // comPortName), a device name in comPortName; both in the settings and in
 // mysetup.ini. Cancel changes nothing.
+//
+// A simulated radio of this run (--demo) is offered as one more choice,
+// marked as such, and is selected while it is the port in use. Choosing it
+// stores nothing (its device lives for this run only); choosing any other
+// port stops using it.
 #include <QDialog>
 
 #include "link/port_discovery.h"
@@ -52,6 +57,8 @@ public:
     int selectedComPort() const;
     // ...or a device path (empty when none is chosen).
     QString selectedDevice() const;
+    // True when the simulated radio of this run is the choice.
+    bool simulatedChosen() const;
     // True after OK stored a choice (the main window shows the port in its
     // status bar).
     bool portStored() const { return m_stored; }
@@ -75,6 +82,7 @@ private:
     PortSource m_source;
     QGroupBox *m_frame;                    // Frame1
     QList<QRadioButton *> m_options;       // Option1(0..15)
+    QRadioButton *m_simulatedOption = nullptr;   // OptionSimulated
     QButtonGroup *m_optionGroup = nullptr;
     QListWidget *m_devices = nullptr;      // PortList
     QLabel *m_pathLabel = nullptr;

@@ -1,6 +1,9 @@
 #include "sim/lib/sim_options.h"
 #include "sim/lib/sim_radio.h"
 
+#include <QFile>
+#include <cstdio>
+
 namespace m52t::sim {
 
 namespace {
@@ -43,9 +46,10 @@ QString simUsage()
         "8 KiB memory (0000..1FFF) and \"END\". It runs until SIGINT or SIGTERM.\n"
         "\n"
         "Memory and identity:\n"
-        "  --image FILE         load memory from FILE (up to 8192 bytes from 0000);\n"
-        "                       without it the memory is erased (FF) and 0B00..0B0C\n"
-        "                       hold the identity below\n"
+        "  --image FILE         load memory from FILE (up to 8192 bytes from 0000;\n"
+        "                       - reads standard input to its end); without it the\n"
+        "                       memory is erased (FF) and 0B00..0B0C hold the\n"
+        "                       identity below\n"
         "  --save FILE          write the memory (8192 bytes) to FILE on exit\n"
         "  --model CODE         model code of the identity reply (default KQ517)\n"
         "  --band N             band code (default 0)\n"
@@ -170,8 +174,17 @@ bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &opt
 
     if (identitySet)
         radio.erase();
-    if (!options.imageFile.isEmpty() && !radio.loadImage(options.imageFile, error))
+    if (options.imageFile == QLatin1String("-")) {
+        // From a program that starts the radio: no file to leave behind.
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read the memory from standard input: %1").arg(in.errorString());
+            return false;
+        }
+        radio.poke(0, in.readAll().left(SimRadio::kMemorySize));
+    } else if (!options.imageFile.isEmpty() && !radio.loadImage(options.imageFile, error)) {
         return false;
+    }
     for (const QString &p : passwords)
         radio.setPassword(p.toLatin1());
     for (const QString &p : pokes) {

@@ -2,6 +2,7 @@
 // button, box, list and table answers the accessibility bus with a name.
 #include "app/ui/app_context.h"
 #include "app/ui/frm_about.h"
+#include "app/ui/frm_help.h"
 #include "app/ui/frm_set_language.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_registry.h"
@@ -82,9 +83,9 @@ void TestAccessibility::windows_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("language");
-    const char *names[] = {"model", "language", "port", "password", "progress", "about", "habits", "batch"};
+    const char *names[] = {"model", "language", "port", "password", "progress", "about", "habits", "batch", "help"};
     for (int language : {1, 2})
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 9; ++i)
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(names[i])).arg(language)))
                 << i << language;
 }
@@ -108,6 +109,13 @@ void TestAccessibility::windows()
     case 5: w = std::make_unique<frmAbout>(ctx); break;
     case 6: w = std::make_unique<FrmHabits>(ctx.settings, ctx.texts); break;
     case 7: w = std::make_unique<FrmCHBatch>(ctx); break;
+    case 8: {
+        auto help = std::make_unique<FrmHelp>(ctx);
+        ctx.settings.appFolder = QStringLiteral(M52T_APP_DIR);
+        help->showPage(helpPageUrl(ctx.settings, 0));
+        w = std::move(help);
+        break;
+    }
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -2,10 +2,12 @@
 // questions, the protected modes, a language switch, and reads and writes
 // through a simulated radio on a pseudo-terminal.
 #include "app/ui/app_context.h"
+#include "app/ui/frm_help.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "gui_test_support.h"
+#include "link/demo_radio.h"
 #include "link/ui/radio_sessions.h"
 #include "radio_data/data_file.h"
 #include "radio_data/image_codec.h"
@@ -15,9 +17,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTableView>
+#include <QHeaderView>
+#include <QSettings>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -41,15 +48,24 @@ private Q_SLOTS:
     void newAsksAboutUnsavedWork_data();
     void newAsksAboutUnsavedWork();
     void failedSaveKeepsWork();
+    void initialiseCancelledLeavesNewPlain_data();
+    void initialiseCancelledLeavesNewPlain();
     void openAndSave();
     void closingWithUnsavedWork();
     void closingUntouchedAsksNothing();
     void gridKeysRunChannelCommands();
     void lockModeBehindAccessCode();
+    void unbuiltEntriesDisabled();
     void languageSwitchRecaptions();
     void readThroughSimulatedRadio();
     void writeReachesSimulatedRadio();
     void demoRadioIsReadable();
+    void demoRadioLeavesNoTemporaryFiles();
+    void statusTextsFollowLanguage();
+    void portDialogReplacesSimulatedRadio();
+    void firstStartShowsWholeGrid();
+    void helpInOwnWindow_data();
+    void helpInOwnWindow();
 
 private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
@@ -176,6 +192,50 @@ void TestMainWindow::failedSaveKeepsWork()
     QCOMPARE(answers.unexpected, 0);
 }
 
+void TestMainWindow::initialiseCancelledLeavesNewPlain_data()
+{
+    QTest::addColumn<int>("saveAnswer");   // answer to #9006 after Initialise
+    QTest::addColumn<int>("newAnswer");    // answer to #9026 after Initialise (when asked)
+    QTest::newRow("cancel at the save question") << int(QMessageBox::Cancel) << 0;
+    QTest::newRow("cancel at the new question") << int(QMessageBox::No) << int(QMessageBox::Cancel);
+}
+
+void TestMainWindow::initialiseCancelledLeavesNewPlain()
+{
+    QFETCH(int, saveAnswer);
+    QFETCH(int, newAnswer);
+    // A template with three channels: Initialise keeps them all, New only channel 1.
+    Workspace tpl;
+    for (int n : {1, 2, 3})
+        addChannel(tpl.doc.channels, tpl.band, n, QStringLiteral("44%1").arg(n));
+    SilentPrompt quiet;
+    const QString templatePath = m_app + QStringLiteral("/Init/KQ517_0.dat");
+    QVERIFY(QDir().mkpath(m_app + QStringLiteral("/Init")));
+    QVERIFY(saveDocument(tpl, m_ctx->settings, templatePath, quiet));
+    struct Remove {
+        QString path;
+        ~Remove() { QFile::remove(path); }
+    } removeTemplate{templatePath};
+
+    makeModified();
+    DialogAnswerer answers;
+    answers.answer(QMessageBox::StandardButton(saveAnswer));
+    if (newAnswer)
+        answers.answer(QMessageBox::StandardButton(newAnswer));
+    QVERIFY(!m_window->initialise());
+    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9006));
+
+    // Then New, discarding the changes: a plain new document.
+    answers.answer(QMessageBox::No);
+    answers.answer(QMessageBox::Ok);
+    QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
+    QVERIFY(m_window->fileNew());
+    QTRY_COMPARE(shown.count(), 1);
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
+    QCOMPARE(m_ctx->ws.doc.channels.at(0).channelNo, qint16(1));
+    QCOMPARE(answers.unexpected, 0);
+}
+
 void TestMainWindow::openAndSave()
 {
     // A file with two channels.
@@ -283,6 +343,30 @@ void TestMainWindow::lockModeBehindAccessCode()
     QVERIFY(action("MnuCHBatch")->isVisible());
 }
 
+void TestMainWindow::unbuiltEntriesDisabled()
+{
+    // Printing and the factory test data window are not part of the program
+    // yet: their menus, the Print button and node N11 are disabled.
+    QVERIFY(!action("mnuFilePrint")->isEnabled());
+    QVERIFY(!action("Print")->isEnabled());
+    m_ctx->settings.factoryTestMode = true;
+    m_ctx->settings.factory = 1;
+    m_window->startUp();
+    QVERIFY(action("mnuTestData")->isVisible());
+    QVERIFY(!action("mnuTestData")->isEnabled());
+    QTreeWidgetItem *root = m_window->tree()->topLevelItem(0);
+    QTreeWidgetItem *n11 = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("N11"))
+            n11 = root->child(i);
+    QVERIFY(n11);
+    QCOMPARE(n11->text(0), m_ctx->texts.text(12013));
+    QVERIFY(n11->isDisabled());
+    // The built pages' nodes stay enabled.
+    QVERIFY(!root->child(0)->isDisabled());
+    QVERIFY(!action("Print")->isEnabled());
+}
+
 void TestMainWindow::languageSwitchRecaptions()
 {
     const QString english = m_window->windowTitle();
@@ -384,6 +468,188 @@ void TestMainWindow::demoRadioIsReadable()
     QCOMPARE(m_ctx->ws.doc.channels.count(), 6);
     QCOMPARE(m_ctx->ws.doc.message.lines[0], QStringLiteral("DEMO RADIO"));
     QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::demoRadioLeavesNoTemporaryFiles()
+{
+    // A program killed by a signal cleans up nothing: the simulated radio
+    // must need no file of its own in the temporary folder.
+    QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    struct Restore {
+        QByteArray value;
+        ~Restore() { value.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", value); }
+    } restore{oldTmp};
+    QCOMPARE(QDir::tempPath(), tmp.path());
+    {
+        DemoRadio radio;
+        QString error;
+        QVERIFY2(radio.start(m_app, &error), qPrintable(error));
+        QVERIFY(radio.devicePath().startsWith(QStringLiteral("/dev/")));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+}
+
+void TestMainWindow::statusTextsFollowLanguage()
+{
+    QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
+    attachDemoRadio(*m_window, *m_ctx);
+    const QString port = m_ctx->demoPort;
+    QVERIFY(!port.isEmpty());
+    auto *panel1 = m_window->findChild<QLabel *>(QStringLiteral("Panel1"));
+    auto *panel2 = m_window->findChild<QLabel *>(QStringLiteral("Panel2"));
+    auto *panel3 = m_window->findChild<QLabel *>(QStringLiteral("Panel3"));
+    QCOMPARE(panel1->text(), m_ctx->texts.text(12015).arg(port));
+
+    m_ctx->settings.currentLanguage = 2;
+    m_ctx->settings.languageFile = QStringLiteral("chinese.ini");
+    QEvent activate(QEvent::ActivationChange);
+    m_window->activateWindow();
+    QApplication::sendEvent(m_window.get(), &activate);
+    const LanguageTexts chinese(m_app + QStringLiteral("/language/chinese.ini"));
+    QTRY_COMPARE(panel1->text(), chinese.text(12015).arg(port));
+    QCOMPARE(panel1->accessibleName(), panel1->text());
+    QCOMPARE(panel3->text(), chinese.text(12014) + QLatin1Char(' ') + port);
+    QCOMPARE(panel2->text(), QStringLiteral("KQ-M52T[400 - 480 MHz]"));
+}
+
+void TestMainWindow::portDialogReplacesSimulatedRadio()
+{
+    QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
+    attachDemoRadio(*m_window, *m_ctx);
+    const QString simulated = m_ctx->demoPort;
+    QVERIFY(!simulated.isEmpty());
+
+    // Another radio, on a line of its own, with one channel at 450 MHz.
+    sim::SimRadio radio;
+    Workspace source;
+    addChannel(source.doc.channels, source.band, 1, QStringLiteral("450"));
+    source.image.fillAll(0xFF);
+    encodeImage(source);
+    radio.memory().replace(0, RadioImage::kSize, source.image.toByteArray());
+    radio.memory()[0x0B0C] = 0;
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+
+    // The dialog shows the simulated radio chosen; the user types the other line.
+    DialogAnswerer answers;
+    QString chosenAtOpen;
+    answers.handle([&](QWidget *dialog) {
+        if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("PortList")))
+            if (!list->selectedItems().isEmpty())
+                chosenAtOpen = list->selectedItems().first()->text();
+        dialog->findChild<QLineEdit *>(QStringLiteral("TextPortPath"))->setText(line.devicePath());
+        dialog->findChild<QAbstractButton *>(QStringLiteral("CommandOK"))->click();
+    });
+    action("mnuComm")->trigger();
+    QVERIFY(chosenAtOpen.startsWith(simulated));
+    auto *panel1 = m_window->findChild<QLabel *>(QStringLiteral("Panel1"));
+    auto *panel3 = m_window->findChild<QLabel *>(QStringLiteral("Panel3"));
+    QCOMPARE(panel3->text(), m_ctx->texts.text(12014) + QLatin1Char(' ') + line.devicePath());
+    QVERIFY(!panel1->text().contains(simulated));
+
+    // The next read goes to the chosen line.
+    answers.answer(QMessageBox::Ok);   // #9004
+    answers.answer(QMessageBox::Ok);   // #9009
+    QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
+    action("mnuReadFromRadio")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+    line.stop();
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
+    QCOMPARE(m_ctx->ws.doc.channels.at(0).rxFre, QStringLiteral("45000000"));
+    QCOMPARE(answers.unexpected, 0);
+}
+
+void TestMainWindow::firstStartShowsWholeGrid()
+{
+    // A first start: no placement saved, a 1280 x 800 screen.
+    takeSnapshot(m_ctx->ws, m_ctx->settings);
+    m_window->close();
+    m_window.reset();
+    QSettings().remove(QStringLiteral("Settings"));
+    const QRect screen(0, 0, 1280, 800);
+    m_window = std::make_unique<FrmMain>(*m_ctx);
+    m_window->setScreenArea(screen);
+    registerPages(*m_window);
+    m_window->startUp();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(screen.contains(m_window->geometry()));
+
+    auto *grid = qobject_cast<frmCommChInfo *>(m_window->page(QStringLiteral("frmCommChInfo")));
+    QVERIFY(grid);
+    QTableView *view = grid->gridView();
+    QWidget *area = m_window->mdiArea()->viewport();
+    QVERIFY(!m_window->mdiArea()->horizontalScrollBar()->isVisible());
+    QVERIFY(!m_window->mdiArea()->verticalScrollBar()->isVisible());
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    // Every column, the last ones included, lies inside the view and the
+    // view inside the window's client area.
+    const QRect viewInArea(view->viewport()->mapTo(area, QPoint(0, 0)), view->viewport()->size());
+    QVERIFY(area->rect().contains(viewInArea));
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        QVERIFY2(view->columnViewportPosition(c) >= 0 &&
+                     view->columnViewportPosition(c) + view->columnWidth(c) <= view->viewport()->width(),
+                 qPrintable(view->model()->headerData(c, Qt::Horizontal).toString()));
+    }
+}
+
+void TestMainWindow::helpInOwnWindow_data()
+{
+    QTest::addColumn<QString>("inBrowser");     // HelpInBrowser of mysetup.ini ("" = absent)
+    QTest::addColumn<bool>("browserOpens");     // what the system's browser does
+    QTest::addColumn<bool>("browserAsked");
+    QTest::addColumn<bool>("ownWindow");
+    QTest::newRow("default") << "" << true << false << true;
+    QTest::newRow("setting off") << "0" << true << false << true;
+    QTest::newRow("setting on") << "1" << true << true << false;
+    QTest::newRow("setting on, no browser") << "1" << false << true << true;
+}
+
+void TestMainWindow::helpInOwnWindow()
+{
+    QFETCH(QString, inBrowser);
+    QFETCH(bool, browserOpens);
+    QFETCH(bool, browserAsked);
+    QFETCH(bool, ownWindow);
+    // The help pages as installed with the program.
+    for (const char *page : {"help.css", "en/index.html", "en/3100.html", "en/FrmSetComm.html"}) {
+        const QString target = m_app + QStringLiteral("/help/") + QLatin1String(page);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(QStringLiteral(M52T_APP_DIR "/help/") + QLatin1String(page), target);
+    }
+    if (!inBrowser.isEmpty())
+        QVERIFY(writeSetup(m_ctx->settings, QStringLiteral("HelpInBrowser"), inBrowser));
+    QList<QUrl> asked;
+    m_window->setUrlOpener([&](const QUrl &url) {
+        asked << url;
+        return browserOpens;
+    });
+
+    // The channel grid's Help button: context 3100.
+    auto *grid = m_window->page(QStringLiteral("frmCommChInfo"));
+    QVERIFY(grid);
+    QTest::mouseClick(grid->findChild<QAbstractButton *>(QStringLiteral("CommandHelp")), Qt::LeftButton);
+    QCOMPARE(asked.size(), browserAsked ? 1 : 0);
+    if (browserAsked)
+        QCOMPARE(asked.first().fileName(), QStringLiteral("3100.html"));
+    auto *help = m_window->findChild<FrmHelp *>(QStringLiteral("FrmHelp"));
+    QCOMPARE(help && help->isVisible(), ownWindow);
+    if (ownWindow) {
+        QCOMPARE(help->currentPage().fileName(), QStringLiteral("3100.html"));
+        // Help Topics: the contents, in the same window.
+        action("mnuHelpTopic")->trigger();
+        QCOMPARE(m_window->findChildren<FrmHelp *>().size(), 1);
+        QCOMPARE(help->currentPage().fileName(), QStringLiteral("index.html"));
+        QVERIFY(help->isVisible());
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

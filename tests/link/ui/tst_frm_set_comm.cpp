@@ -27,7 +27,11 @@ struct FakePorts {
     }
     void add(const QString &name, const QString &location, const QString &description = QString())
     {
-        ports << SerialPortEntry{name, location, description};
+        SerialPortEntry e;
+        e.name = name;
+        e.systemLocation = location;
+        e.description = description;
+        ports << e;
     }
     void remove(const QString &name)
     {
@@ -67,6 +71,13 @@ private Q_SLOTS:
     void deviceOkWritesName();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
+    // A simulated radio of this run (--demo).
+    void simulatedPortInUseIsChosen_data();
+    void simulatedPortInUseIsChosen();
+    void anotherPortReplacesSimulated_data();
+    void anotherPortReplacesSimulated();
+    void simulatedPortCanBeChosenAgain_data();
+    void simulatedPortCanBeChosenAgain();
 
 private:
     static QRadioButton *option(QDialog &d, int k)
@@ -76,6 +87,30 @@ private:
     static QListWidget *list(QDialog &d) { return d.findChild<QListWidget *>(QStringLiteral("PortList")); }
     static QLineEdit *path(QDialog &d) { return d.findChild<QLineEdit *>(QStringLiteral("TextPortPath")); }
     static QPushButton *button(QDialog &d, const char *name) { return d.findChild<QPushButton *>(QLatin1String(name)); }
+    // The simulated radio's choice: its option button or list entry.
+    static QString simulatedChoiceText(QDialog &d)
+    {
+        if (auto *o = d.findChild<QRadioButton *>(QStringLiteral("OptionSimulated")))
+            return o->text();
+        for (int i = 0; list(d) && i < list(d)->count(); ++i)
+            if (list(d)->item(i)->data(Qt::UserRole).toString() == kSimulated)
+                return list(d)->item(i)->text();
+        return QString();
+    }
+    static bool simulatedChoiceSelected(QDialog &d)
+    {
+        if (auto *o = d.findChild<QRadioButton *>(QStringLiteral("OptionSimulated")))
+            return o->isChecked();
+        const auto selected = list(d)->selectedItems();
+        return selected.size() == 1 && selected.first()->data(Qt::UserRole).toString() == kSimulated;
+    }
+    static void simulatedRows()
+    {
+        QTest::addColumn<bool>("comNames");
+        QTest::newRow("COM numbers") << true;
+        QTest::newRow("device names") << false;
+    }
+    static inline const QString kSimulated = QStringLiteral("/dev/pts/9");
     static QStringList listed(QDialog &d)
     {
         QStringList out;
@@ -344,6 +379,106 @@ void TestFrmSetComm::cancelWritesNothing()
     QVERIFY(!d.portStored());
     QCOMPARE(t.ctx.settings.comPort, qint16(1));
     QCOMPARE(t.ctx.settings.comPortName, comNames ? QString() : QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY(!QFileInfo::exists(t.mySetup()));
+}
+
+void TestFrmSetComm::simulatedPortInUseIsChosen_data() { simulatedRows(); }
+
+void TestFrmSetComm::simulatedPortInUseIsChosen()
+{
+    QFETCH(bool, comNames);
+    GuiTestContext t;
+    t.ctx.settings.comPort = 2;
+    t.ctx.settings.comPortName = comNames ? QString() : QStringLiteral("/dev/ttyUSB0");
+    t.ctx.simulatedPort = t.ctx.demoPort = kSimulated;
+    FakePorts fake;
+    if (comNames)
+        fake.add(QStringLiteral("COM2"), QStringLiteral("\\\\.\\COM2"));
+    else
+        fake.add(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
+    FrmSetComm d(t.ctx, fake.source(comNames));
+    d.show();
+    // Listed, marked as the simulated radio, and selected as the port in use.
+    QCOMPARE(simulatedChoiceText(d), kSimulated + QStringLiteral("  (") + t.ctx.texts.text(22004) + QLatin1Char(')'));
+    QVERIFY(simulatedChoiceSelected(d));
+    QVERIFY(d.simulatedChosen());
+    QCOMPARE(d.selectedComPort(), 0);
+    if (!comNames) {
+        QCOMPARE(listed(d), QStringList({kSimulated, "/dev/ttyUSB0"}));
+        QVERIFY(path(d)->text().isEmpty());
+    }
+    QVERIFY(button(d, "CommandOK")->isEnabled());
+    // The system never reports it; it stays through a scan.
+    d.rescan();
+    QVERIFY(!simulatedChoiceText(d).isEmpty());
+    QVERIFY(simulatedChoiceSelected(d));
+    // OK keeps it in use and stores nothing (the device is for this run).
+    QTest::mouseClick(button(d, "CommandOK"), Qt::LeftButton);
+    QVERIFY(d.portStored());
+    QCOMPARE(t.ctx.demoPort, kSimulated);
+    QCOMPARE(t.ctx.settings.comPort, qint16(2));
+    QCOMPARE(t.ctx.settings.comPortName, comNames ? QString() : QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY(!QFileInfo::exists(t.mySetup()));
+}
+
+void TestFrmSetComm::anotherPortReplacesSimulated_data() { simulatedRows(); }
+
+void TestFrmSetComm::anotherPortReplacesSimulated()
+{
+    QFETCH(bool, comNames);
+    GuiTestContext t;
+    t.ctx.simulatedPort = t.ctx.demoPort = kSimulated;
+    FakePorts fake;
+    fake.add(QStringLiteral("COM3"), QStringLiteral("\\\\.\\COM3"));
+    fake.add(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
+    FrmSetComm d(t.ctx, fake.source(comNames));
+    d.show();
+    if (comNames)
+        QTest::mouseClick(option(d, 2), Qt::LeftButton);
+    else
+        select(d, QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY(!d.simulatedChosen());
+    QVERIFY(!simulatedChoiceSelected(d));
+    QTest::mouseClick(button(d, "CommandOK"), Qt::LeftButton);
+    QVERIFY(d.portStored());
+    // The next session opens the chosen port.
+    QVERIFY(t.ctx.demoPort.isEmpty());
+    QCOMPARE(t.ctx.simulatedPort, kSimulated);
+    if (comNames) {
+        QCOMPARE(t.ctx.settings.comPort, qint16(3));
+        QCOMPARE(setupValue(t, "comPort"), QStringLiteral("3"));
+    } else {
+        QCOMPARE(t.ctx.settings.comPortName, QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(setupValue(t, "comPortName"), QStringLiteral("/dev/ttyUSB0"));
+    }
+}
+
+void TestFrmSetComm::simulatedPortCanBeChosenAgain_data() { simulatedRows(); }
+
+void TestFrmSetComm::simulatedPortCanBeChosenAgain()
+{
+    QFETCH(bool, comNames);
+    GuiTestContext t;
+    t.ctx.settings.comPort = 3;
+    t.ctx.settings.comPortName = comNames ? QString() : QStringLiteral("/dev/ttyUSB0");
+    t.ctx.simulatedPort = kSimulated;   // running, but another port is in use
+    FakePorts fake;
+    fake.add(QStringLiteral("COM3"), QStringLiteral("\\\\.\\COM3"));
+    fake.add(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
+    FrmSetComm d(t.ctx, fake.source(comNames));
+    d.show();
+    QVERIFY(!simulatedChoiceText(d).isEmpty());
+    QVERIFY(!simulatedChoiceSelected(d));
+    if (comNames) {
+        QVERIFY(option(d, 2)->isChecked());
+        QTest::mouseClick(d.findChild<QRadioButton *>(QStringLiteral("OptionSimulated")), Qt::LeftButton);
+    } else {
+        QCOMPARE(d.selectedDevice(), QStringLiteral("/dev/ttyUSB0"));
+        select(d, kSimulated);
+    }
+    QVERIFY(d.simulatedChosen());
+    QTest::mouseClick(button(d, "CommandOK"), Qt::LeftButton);
+    QCOMPARE(t.ctx.demoPort, kSimulated);
     QVERIFY(!QFileInfo::exists(t.mySetup()));
 }
 
