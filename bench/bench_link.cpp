@@ -9,8 +9,8 @@
 #include "app/texts.h"
 #include "link/link_engine.h"
 #include "link/serial_transport.h"
-#include "link/version_table.h"
-#include "radio_data/document.h"
+#include "document/version_table.h"
+#include "document/workspace.h"
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
 

@@ -2,11 +2,11 @@
 // sample configuration loaded. Run under a real X display or Xvfb
 // (scripts/screenshots.sh) so the pictures show the native look.
 #include "app/ui/app_context.h"
-#include "app/ui/main_window.h"
-#include "app/ui/page_registry.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 #include "link/demo_radio.h"
-#include "radio_data/data_file.h"
-#include "radio_data/image_codec.h"
+#include "document/data_file.h"
+#include "document/image_codec.h"
 
 #include <QApplication>
 #include <QDir>

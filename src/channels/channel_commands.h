@@ -6,7 +6,7 @@
 // whether delete closes the gap, and whether to ask first; the question goes
 // through ChannelQuestions so the GUI can show its dialog and tests answer
 // directly.
-#include "channels/channel_record.h"
+#include "radio_data/channel_record.h"
 
 namespace m52t {
 

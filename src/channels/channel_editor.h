@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-#include "channels/channel_record.h"
+#include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
 
 namespace m52t {

@@ -1,7 +1,7 @@
 #include "channels/freq_rules.h"
 
 #include "app/user_prompt.h"
-#include "channels/channel_record.h"
+#include "radio_data/channel_record.h"
 #include "radio_data/fixed_text.h"
 #include "radio_data/identity.h"
 

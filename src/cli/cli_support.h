@@ -6,8 +6,8 @@
 #include "app/texts.h"
 #include "app/user_prompt.h"
 #include "cli/command.h"
-#include "link/version_table.h"
-#include "radio_data/document.h"
+#include "document/version_table.h"
+#include "document/workspace.h"
 
 #include <QTextStream>
 

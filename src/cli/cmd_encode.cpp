@@ -1,8 +1,8 @@
 // m52t-cli encode / decode: between data files and 2832-byte radio images.
 #include "cli/cli_support.h"
-#include "radio_data/data_file.h"
-#include "radio_data/image_codec.h"
-#include "radio_data/new_document.h"
+#include "document/data_file.h"
+#include "document/image_codec.h"
+#include "document/new_document.h"
 
 #include <QFile>
 

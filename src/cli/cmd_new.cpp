@@ -1,8 +1,8 @@
 // m52t-cli new: a new document saved as a data file.
 #include "cli/cli_support.h"
-#include "radio_data/data_file.h"
+#include "document/data_file.h"
 #include "radio_data/identity.h"
-#include "radio_data/new_document.h"
+#include "document/new_document.h"
 
 namespace m52t::cli {
 

@@ -1,8 +1,8 @@
 // m52t-cli read: a radio into a data file.
 #include "cli/radio_commands.h"
 #include "cli/radio_session.h"
-#include "radio_data/data_file.h"
-#include "radio_data/image_codec.h"
+#include "document/data_file.h"
+#include "document/image_codec.h"
 
 namespace m52t::cli {
 

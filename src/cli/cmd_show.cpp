@@ -2,8 +2,9 @@
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
 #include "cli/cli_support.h"
-#include "radio_data/data_file.h"
+#include "document/data_file.h"
 #include "radio_data/identity.h"
+#include "document/workspace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // m52t-cli write: a data file into a radio.
 #include "cli/radio_commands.h"
 #include "cli/radio_session.h"
-#include "radio_data/data_file.h"
+#include "document/data_file.h"
 
 namespace m52t::cli {
 

@@ -1,5 +1,5 @@
 #include "features/message_codec.h"
-#include "features/feature_records.h"
+#include "radio_data/feature_records.h"
 #include "radio_data/fixed_text.h"
 #include "radio_data/radio_image.h"
 

@@ -1,6 +1,6 @@
 #include "features/opt_features_codec.h"
-#include "features/block_fields.h"
-#include "features/feature_records.h"
+#include "radio_data/block_fields.h"
+#include "radio_data/feature_records.h"
 
 namespace m52t {
 

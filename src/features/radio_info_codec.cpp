@@ -1,5 +1,5 @@
 #include "features/radio_info_codec.h"
-#include "features/feature_records.h"
+#include "radio_data/feature_records.h"
 #include "radio_data/document.h"
 #include "radio_data/fixed_text.h"
 
@@ -53,7 +53,5 @@ void decodeRadioInfo(const RadioImage &img, const QByteArray &area, RadioInfo &i
         info.*t.field = t.fixedWidth ? readBack(text) : text;
     }
 }
-
-void decodeRadioInfo(Workspace &ws) { decodeRadioInfo(ws.image, ws.radioInfoArea, ws.radioInfo); }
 
 } // namespace m52t

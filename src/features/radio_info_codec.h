@@ -7,7 +7,6 @@ namespace m52t {
 
 class RadioImage;
 struct RadioInfo;
-struct Workspace;
 
 namespace radioinfo {
 constexpr int kAreaSize = 496;
@@ -18,6 +17,5 @@ constexpr int kAreaSize = 496;
 // SpareText and VersionText are left as they are. Area bytes missing from a
 // short area count as 0xFF.
 void decodeRadioInfo(const RadioImage &img, const QByteArray &area, RadioInfo &info);
-void decodeRadioInfo(Workspace &ws);
 
 } // namespace m52t

@@ -2,9 +2,9 @@
 #include "app/app_settings.h"
 #include "app/user_prompt.h"
 #include "channels/channel_editor.h"
-#include "radio_data/document.h"
-#include "radio_data/image_codec.h"
-#include "radio_data/new_document.h"
+#include "document/workspace.h"
+#include "document/image_codec.h"
+#include "document/new_document.h"
 
 #include <QDir>
 

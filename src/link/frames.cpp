@@ -1,5 +1,5 @@
 #include "link/frames.h"
-#include "radio_data/document.h"
+#include "document/workspace.h"
 #include "radio_data/fixed_text.h"
 
 namespace m52t {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+
 namespace m52t {
 
 class RadioImage;

@@ -2,11 +2,11 @@
 #include "app/app_settings.h"
 #include "app/texts.h"
 #include "features/radio_info_codec.h"
-#include "link/version_table.h"
-#include "radio_data/document.h"
+#include "document/version_table.h"
+#include "document/workspace.h"
 #include "radio_data/fixed_text.h"
 #include "radio_data/identity.h"
-#include "radio_data/image_codec.h"
+#include "document/image_codec.h"
 
 namespace m52t {
 

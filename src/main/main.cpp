@@ -1,7 +1,7 @@
 // m52t-cps: the programming software's desktop program.
 #include "app/ui/app_context.h"
-#include "app/ui/main_window.h"
-#include "app/ui/page_registry.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,12 +1,10 @@
 #pragma once
-// The document (every record the pages edit) and the workspace around it: the
-// saved copy, the model and band in force, the radio image, the radio
-// information and the factory test data. No globals: whoever runs a document
-// owns its workspace, so a test or a command line can hold several.
+// The document: every record the pages edit, as plain data. The workspace
+// around it (snapshot, band, image) lives one layer up, in document/.
 #include <array>
 
-#include "channels/channel_record.h"
-#include "features/feature_records.h"
+#include "radio_data/channel_record.h"
+#include "radio_data/feature_records.h"
 #include "radio_data/identity.h"
 #include "radio_data/radio_image.h"
 
@@ -48,19 +46,6 @@ struct Document {
     ScanSettings scan;
     SideRecord side;
     TestDataRecord fileTestData;   // the companion ".ted" data of the file
-};
-
-struct Workspace {
-    Document doc;
-    Document copy;                 // DocumentCopy: the snapshot
-    BandState band;                // ModelCode, BandText, BandLow, BandHigh
-    RadioImage image;
-    RadioInfo radioInfo;
-    QByteArray radioInfoArea = QByteArray(496, char(0xFF));
-    TestDataRecord testData;       // TestDataRecord of the link
-    std::array<bool, 4> statusFlags{};   // bits 3..0 of the radio's StatusFlags
-    QString currentFile = QStringLiteral("new.dat");
-    bool untitled = true;
 };
 
 } // namespace m52t

@@ -1,4 +1,4 @@
-#include "channels/channel_record.h"
+#include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
 #include "helper_counting_prompt.h"
 #include "radio_data/identity.h"

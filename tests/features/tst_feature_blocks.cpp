@@ -3,13 +3,13 @@
 // both image passes.
 #include "features/alert_codec.h"
 #include "features/dtmf_codec.h"
-#include "features/feature_records.h"
+#include "radio_data/feature_records.h"
 #include "features/key_codec.h"
 #include "features/message_codec.h"
 #include "features/opt_features_codec.h"
 #include "features/scan_codec.h"
-#include "radio_data/document.h"
-#include "radio_data/image_codec.h"
+#include "document/workspace.h"
+#include "document/image_codec.h"
 
 #include "helper_records.h"
 

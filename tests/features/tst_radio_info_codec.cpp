@@ -1,7 +1,8 @@
 // Radio information: texts from the image tail and the information area.
-#include "features/feature_records.h"
+#include "radio_data/feature_records.h"
 #include "features/radio_info_codec.h"
-#include "radio_data/document.h"
+#include "document/image_codec.h"
+#include "document/workspace.h"
 
 #include <QtTest>
 

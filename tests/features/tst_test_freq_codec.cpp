@@ -1,9 +1,9 @@
 // Test-frequency pairs: packed BCD halves, column 1 first, "00000000" read as
 // no frequency.
-#include "features/feature_records.h"
+#include "radio_data/feature_records.h"
 #include "features/test_freq_codec.h"
-#include "radio_data/document.h"
-#include "radio_data/image_codec.h"
+#include "document/workspace.h"
+#include "document/image_codec.h"
 
 #include "helper_records.h"
 

@@ -5,9 +5,9 @@
 #include "helper_link_prompt.h"
 #include "link/link_engine.h"
 #include "link/serial_transport.h"
-#include "link/version_table.h"
-#include "radio_data/data_file.h"
-#include "radio_data/image_codec.h"
+#include "document/version_table.h"
+#include "document/data_file.h"
+#include "document/image_codec.h"
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
 
@@ -418,3 +418,4 @@ void TestLinkEndToEnd::engineCablePulled()
 
 QTEST_GUILESS_MAIN(TestLinkEndToEnd)
 #include "tst_link_e2e.moc"
+#include "document/workspace.h"

@@ -5,8 +5,8 @@
 #include "helper_link_prompt.h"
 #include "helper_virtual_link.h"
 #include "link/link_engine.h"
-#include "link/version_table.h"
-#include "radio_data/document.h"
+#include "document/version_table.h"
+#include "document/workspace.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Frames, checksum, the reply recognisers, identity parsing and the password.
 #include "link/frames.h"
-#include "radio_data/document.h"
+#include "document/workspace.h"
 
 #include <QtTest>
 

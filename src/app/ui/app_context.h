@@ -7,8 +7,8 @@
 #include "app/texts.h"
 #include "app/ui/gui_prompt.h"
 #include "channels/channel_editor.h"
-#include "link/version_table.h"
-#include "radio_data/document.h"
+#include "document/version_table.h"
+#include "document/workspace.h"
 
 namespace m52t::gui {
 

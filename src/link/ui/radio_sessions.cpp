@@ -2,7 +2,7 @@
 #include "app/ui/app_context.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
-#include "radio_data/image_codec.h"
+#include "document/image_codec.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // new-document question and what a confirmed change sets.
 #include "gui_test_support.h"
 #include "radio_data/identity.h"
-#include "radio_data/new_document.h"
+#include "document/new_document.h"
 #include "radio_data/ui/frm_model_info.h"
 
 #include <QComboBox>

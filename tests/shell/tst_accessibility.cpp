@@ -4,14 +4,14 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_help.h"
 #include "app/ui/frm_set_language.h"
-#include "app/ui/main_window.h"
-#include "app/ui/page_registry.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 #include "channels/ui/frm_ch_batch.h"
 #include "channels/ui/frm_habits.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/frm_set_comm.h"
-#include "radio_data/data_file.h"
+#include "document/data_file.h"
 #include "radio_data/ui/frm_model_info.h"
 
 #include <QAbstractButton>

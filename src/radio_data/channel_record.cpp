@@ -1,4 +1,4 @@
-#include "channels/channel_record.h"
+#include "radio_data/channel_record.h"
 
 namespace m52t {
 

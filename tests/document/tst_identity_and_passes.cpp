@@ -1,6 +1,6 @@
-#include "radio_data/document.h"
+#include "document/workspace.h"
 #include "radio_data/identity.h"
-#include "radio_data/image_codec.h"
+#include "document/image_codec.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "channels/freq_rules.h"
-#include "radio_data/channel_slots.h"
-#include "radio_data/document.h"
-#include "radio_data/image_codec.h"
+#include "channels/channel_slots.h"
+#include "document/workspace.h"
+#include "document/image_codec.h"
 
 #include <QtTest>
 

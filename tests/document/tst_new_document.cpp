@@ -1,7 +1,7 @@
 #include "app/app_settings.h"
 #include "channels/channel_editor.h"
-#include "radio_data/data_file.h"
-#include "radio_data/new_document.h"
+#include "document/data_file.h"
+#include "document/new_document.h"
 #include "recording_prompt.h"
 
 #include <QDir>
@@ -222,3 +222,4 @@ void TestNewDocument::otherModelCodeKeepsDefaults()
 
 QTEST_GUILESS_MAIN(TestNewDocument)
 #include "tst_new_document.moc"
+#include "document/workspace.h"

@@ -1,9 +1,9 @@
-#include "radio_data/new_document.h"
+#include "document/new_document.h"
 #include "app/app_settings.h"
 #include "app/user_prompt.h"
 #include "channels/channel_editor.h"
-#include "radio_data/data_file.h"
-#include "radio_data/document.h"
+#include "document/data_file.h"
+#include "document/workspace.h"
 #include "radio_data/fixed_text.h"
 
 #include <QDir>

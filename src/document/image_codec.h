@@ -3,6 +3,7 @@
 #include <array>
 #include <QtGlobal>
 
+
 namespace m52t {
 
 struct Workspace;
@@ -18,5 +19,8 @@ void encodeImage(Workspace &ws);
 // Step 6 of the decode: keep the status bits and merge them into the flags.
 // The link session runs it too when a radio's identity arrives.
 void decodeStatusFlags(Workspace &ws, std::array<quint8, 4> &settingFlags);
+
+// The radio information record from the image and the information area.
+void decodeRadioInfo(Workspace &ws);
 
 } // namespace m52t

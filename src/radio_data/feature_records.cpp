@@ -1,4 +1,4 @@
-#include "features/feature_records.h"
+#include "radio_data/feature_records.h"
 
 namespace m52t {
 

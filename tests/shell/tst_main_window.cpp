@@ -3,14 +3,14 @@
 // through a simulated radio on a pseudo-terminal.
 #include "app/ui/app_context.h"
 #include "app/ui/frm_help.h"
-#include "app/ui/main_window.h"
-#include "app/ui/page_registry.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "gui_test_support.h"
 #include "link/demo_radio.h"
 #include "link/ui/radio_sessions.h"
-#include "radio_data/data_file.h"
-#include "radio_data/image_codec.h"
+#include "document/data_file.h"
+#include "document/image_codec.h"
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
 
@@ -654,3 +654,4 @@ void TestMainWindow::helpInOwnWindow()
 
 QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"
+#include "document/workspace.h"

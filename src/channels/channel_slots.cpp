@@ -1,6 +1,6 @@
-#include "radio_data/channel_slots.h"
+#include "channels/channel_slots.h"
 
-#include "channels/channel_record.h"
+#include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
 #include "radio_data/fixed_text.h"

@@ -1,7 +1,7 @@
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "link/version_table.h"
-#include "radio_data/data_file.h"
+#include "document/version_table.h"
+#include "document/data_file.h"
 #include "recording_prompt.h"
 
 #include <QDir>
@@ -415,3 +415,4 @@ void TestDataFile::singleByteTexts()
 
 QTEST_GUILESS_MAIN(TestDataFile)
 #include "tst_data_file.moc"
+#include "document/workspace.h"

@@ -1,4 +1,4 @@
-#include "link/version_table.h"
+#include "document/version_table.h"
 #include "app/ini_file.h"
 #include "app/texts.h"
 #include "app/user_prompt.h"

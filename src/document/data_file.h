@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "radio_data/document.h"
+#include "document/workspace.h"
 
 namespace m52t {
 

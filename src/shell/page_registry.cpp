@@ -1,6 +1,6 @@
-#include "app/ui/page_registry.h"
+#include "shell/page_registry.h"
 #include "app/ui/app_context.h"
-#include "app/ui/main_window.h"
+#include "shell/main_window.h"
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"

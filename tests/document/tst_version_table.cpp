@@ -1,5 +1,5 @@
 #include "app/texts.h"
-#include "link/version_table.h"
+#include "document/version_table.h"
 #include "recording_prompt.h"
 
 #include <QFile>

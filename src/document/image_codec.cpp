@@ -1,9 +1,10 @@
-#include "radio_data/image_codec.h"
+#include "document/image_codec.h"
 #include "channels/freq_rules.h"
-#include "radio_data/channel_slots.h"
-#include "radio_data/document.h"
+#include "channels/channel_slots.h"
+#include "document/workspace.h"
 #include "radio_data/identity.h"
 #include "features/feature_blocks.h"
+#include "features/radio_info_codec.h"
 #include "features/test_freq_codec.h"
 
 namespace m52t {
@@ -64,5 +65,7 @@ void encodeImage(Workspace &ws)
     encodeFeatureBlocks(img, ws.doc);
     // 7. The status byte stays as read.
 }
+
+void decodeRadioInfo(Workspace &ws) { decodeRadioInfo(ws.image, ws.radioInfoArea, ws.radioInfo); }
 
 } // namespace m52t

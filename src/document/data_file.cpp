@@ -1,9 +1,10 @@
-#include "radio_data/data_file.h"
+#include "document/data_file.h"
 #include "app/app_settings.h"
 #include "app/file_io.h"
 #include "app/user_prompt.h"
-#include "link/version_table.h"
+#include "document/version_table.h"
 #include "radio_data/fixed_text.h"
+#include "document/workspace.h"
 
 #include <QFile>
 #include <QFileInfo>

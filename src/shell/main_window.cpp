@@ -1,4 +1,4 @@
-#include "app/ui/main_window.h"
+#include "shell/main_window.h"
 #include "app/ui/app_context.h"
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_help.h"
@@ -11,9 +11,9 @@
 #include "link/ui/frm_set_comm.h"
 #include "link/ui/radio_sessions.h"
 #include "radio_data/ui/frm_model_info.h"
-#include "radio_data/data_file.h"
+#include "document/data_file.h"
 #include "radio_data/identity.h"
-#include "radio_data/new_document.h"
+#include "document/new_document.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,6 +3,7 @@
 // the factory template of the model and band when one exists.
 #include <QDate>
 
+
 namespace m52t {
 
 struct AppSettings;
