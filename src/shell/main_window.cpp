@@ -10,6 +10,7 @@
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_set_comm.h"
 #include "link/ui/radio_sessions.h"
+#include "shell/document_controller.h"
 #include "radio_data/ui/frm_model_info.h"
 #include "document/data_file.h"
 #include "radio_data/identity.h"
@@ -95,10 +96,9 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     statusBar()->addPermanentWidget(m_panel2);
     statusBar()->addPermanentWidget(m_panel3);
 
-    m_newDocTimer.setObjectName(QStringLiteral("NewDocTimer"));
-    m_newDocTimer.setSingleShot(true);
-    m_newDocTimer.setInterval(0);
-    connect(&m_newDocTimer, &QTimer::timeout, this, &FrmMain::newDocTick);
+    m_documents = new DocumentController(m_ctx, *this, this);
+    connect(m_documents, &DocumentController::newDocumentBuilt, this, &FrmMain::showNewDocument);
+    connect(m_documents, &DocumentController::switchedProgram, this, [] { QApplication::exit(0); });
     m_chEditTimer.setObjectName(QStringLiteral("TimerCHEdit"));
     m_chEditTimer.setSingleShot(true);
     m_chEditTimer.setInterval(20);
@@ -109,11 +109,11 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
             m_runChannelCommand(code);
     });
 
-    m_fileDialog = [this](bool save, const QString &start) {
+    m_documents->setFileDialog([this](bool save, const QString &start) {
         const QString filter = m_ctx.texts.text(9001) + QStringLiteral(" (*.dat)");
         return save ? QFileDialog::getSaveFileName(this, QString(), start, filter)
                     : QFileDialog::getOpenFileName(this, QString(), start, filter);
-    };
+    });
     m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     m_askAccessCode = [this] {
         FrmPassWord dialog(m_ctx, FrmPassWord::Mode::AccessCode, QString(), this);
@@ -121,18 +121,9 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     };
 
     RadioSessions::Hooks hooks;
-    hooks.validatePages = [this] {
-        for (QMdiSubWindow *sub : m_mdi->subWindowList())
-            if (Page *p = qobject_cast<Page *>(sub->widget()))
-                p->validateControls();
-    };
+    hooks.validatePages = [this] { validatePages(); };
     hooks.closeAllPages = [this] { closeAllDocumentWindows(); };
-    hooks.showReadDocument = [this] {
-        captions();
-        loadTree();
-        openPage(QLatin1String(pages::kChannelGrid));
-        arrangeCascade();
-    };
+    hooks.showReadDocument = [this] { showDocument(); };
     hooks.showRadioInfo = [this] { openPage(QLatin1String(pages::kRadioInfo)); };
     hooks.dialogParent = [this]() -> QWidget * { return this; };
     m_sessions = new RadioSessions(m_ctx, hooks, this);
@@ -160,7 +151,7 @@ void FrmMain::connectCommands()
     on("mnuModelInfo", [this] {
         FrmModelInfo dialog(m_ctx, this);
         if (dialog.exec() == QDialog::Accepted && dialog.newDocumentNeeded())
-            loadNewDoc();
+            m_documents->loadNewDoc();
     });
     on("mnuComm", [this] {
         FrmSetComm dialog(m_ctx, this);
@@ -226,11 +217,11 @@ void FrmMain::buildMenus()
     };
 
     QMenu *file = menu("mnuFile", 10000);
-    addMenuAction(file, "mnuFileNew", 10001, [this] { fileNew(); }, QKeySequence::New);
-    addMenuAction(file, "mnuFileOpen", 10002, [this] { fileOpen(); }, QKeySequence::Open);
-    addMenuAction(file, "mnuFileEOpen", 0, [this] { fileSpecialOpen(); });
-    addMenuAction(file, "mnuFileSave", 10003, [this] { fileSave(); }, QKeySequence::Save);
-    addMenuAction(file, "mnuFileSaveAs", 10004, [this] { fileSaveAs(); }, QKeySequence::SaveAs);
+    addMenuAction(file, "mnuFileNew", 10001, [this] { m_documents->fileNew(); }, QKeySequence::New);
+    addMenuAction(file, "mnuFileOpen", 10002, [this] { m_documents->fileOpen(); }, QKeySequence::Open);
+    addMenuAction(file, "mnuFileEOpen", 0, [this] { m_documents->fileSpecialOpen(); });
+    addMenuAction(file, "mnuFileSave", 10003, [this] { m_documents->fileSave(); }, QKeySequence::Save);
+    addMenuAction(file, "mnuFileSaveAs", 10004, [this] { m_documents->fileSaveAs(); }, QKeySequence::SaveAs);
     file->addSeparator();
     addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print)->setEnabled(false);
     file->addSeparator();
@@ -276,7 +267,7 @@ void FrmMain::buildMenus()
     QMenu *set = menu("mnuSet", 10400);
     addMenuAction(set, "mnuComm", 10401, nullptr);
     addMenuAction(set, "mnuLanguage", 10402, nullptr);
-    addMenuAction(set, "MnuInit", 10403, [this] { initialise(); });
+    addMenuAction(set, "MnuInit", 10403, [this] { m_documents->initialise(); });
     addMenuAction(set, "MnuCHHabits", 10808, [this] { requestChannelCommand(8); });
 
     QMenu *view = menu("mnuView", 10500);
@@ -669,126 +660,38 @@ void FrmMain::startUp()
     updateProtectedModeUi();
     captions();
     loadTree();
-    newDocTick();
+    m_documents->buildNewDocument();
     fitFirstStart();
 }
 
-void FrmMain::loadNewDoc(bool initAll)
+void FrmMain::showNewDocument()
 {
-    m_initAll = initAll;
-    closeAllDocumentWindows();
-    m_newDocTimer.start();
-}
-
-void FrmMain::newDocTick()
-{
-    m_newDocTimer.stop();
-    newDocument(m_ctx.ws, m_ctx.settings, m_initAll, m_ctx.prompt);
     captions();
     loadTree();
     openPage(QLatin1String(pages::kChannelGrid));
     showMainTxt();
     arrangeCascade();
-    m_initAll = false;
     Q_EMIT newDocumentShown();
 }
 
-// ---- file commands ----
+// ---- what the document commands ask of the window ----
 
-QString FrmMain::chooseFile(bool save, const QString &start) { return m_fileDialog ? m_fileDialog(save, start) : QString(); }
-
-bool FrmMain::saveTo(const QString &path)
+void FrmMain::validatePages()
 {
     for (QMdiSubWindow *sub : m_mdi->subWindowList())
         if (Page *p = qobject_cast<Page *>(sub->widget()))
             p->validateControls();
-    if (!saveDocument(m_ctx.ws, m_ctx.settings, path, m_ctx.prompt))
-        return false;
-    captions();
-    return true;
 }
 
-bool FrmMain::maybeSave()
+void FrmMain::showDocument()
 {
-    if (!isModified(m_ctx.ws, m_ctx.settings))
-        return true;
-    const auto answer = m_ctx.prompt.ask(m_ctx.texts.text(9006), MessageIcon::Warning,
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                         QMessageBox::Yes);
-    if (answer == QMessageBox::Cancel || answer == QMessageBox::Escape)
-        return false;
-    if (answer == QMessageBox::No)
-        return true;
-    // Yes: an untitled document needs a name first; cancelling that, or a
-    // failed save, keeps the user's work and cancels the command.
-    if (m_ctx.ws.untitled) {
-        const QString path = chooseFile(true, m_ctx.ws.currentFile);
-        return !path.isEmpty() && saveTo(path);
-    }
-    return saveTo(m_ctx.ws.currentFile);
-}
-
-bool FrmMain::fileNew() { return askNewDocument(false); }
-
-bool FrmMain::initialise() { return askNewDocument(true); }
-
-bool FrmMain::askNewDocument(bool initAll)
-{
-    // Whether every template channel is kept travels with this one request
-    // only: a cancelled Initialise must not turn the next New into one.
-    if (!maybeSave())
-        return false;
-    if (m_ctx.prompt.ask(m_ctx.texts.text(9026), MessageIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
-                         QMessageBox::Ok) != QMessageBox::Ok)
-        return false;
-    loadNewDoc(initAll);
-    return true;
-}
-
-bool FrmMain::openWith(bool keepIdentity)
-{
-    if (!maybeSave())
-        return false;
-    const QString path = chooseFile(false, m_ctx.ws.untitled ? QString() : m_ctx.ws.currentFile);
-    if (path.isEmpty())
-        return false;
-    closeAllDocumentWindows();
-    bool switched = false;
-    const OpenResult r = openDocument(m_ctx.ws, m_ctx.settings, m_ctx.versions, path, keepIdentity, m_ctx.prompt,
-                                      m_ctx.texts, m_ctx.programName, &switched);
-    if (switched) {
-        QApplication::exit(0);
-        return false;
-    }
     captions();
     loadTree();
     openPage(QLatin1String(pages::kChannelGrid));
     arrangeCascade();
-    return r == OpenResult::Opened;
 }
 
-bool FrmMain::fileOpen() { return openWith(false); }
-bool FrmMain::fileSpecialOpen() { return openWith(true); }
-
-bool FrmMain::fileSave()
-{
-    if (m_ctx.ws.untitled)
-        return fileSaveAs();
-    const QString question = QLatin1Char('"') + QFileInfo(m_ctx.ws.currentFile).fileName() + QLatin1Char('"') +
-                             m_ctx.texts.text(9007);
-    if (m_ctx.prompt.ask(question, MessageIcon::Question, QMessageBox::Ok | QMessageBox::Cancel,
-                         QMessageBox::Ok) != QMessageBox::Ok)
-        return false;
-    return saveTo(m_ctx.ws.currentFile);
-}
-
-bool FrmMain::fileSaveAs()
-{
-    const QString path = chooseFile(true, m_ctx.ws.currentFile);
-    if (path.isEmpty())
-        return false;
-    return saveTo(path);
-}
+void FrmMain::refreshCaption() { captions(); }
 
 // ---- protected modes ----
 
@@ -926,10 +829,8 @@ void FrmMain::changeEvent(QEvent *event)
 void FrmMain::closeEvent(QCloseEvent *event)
 {
     savePlacement();
-    for (QMdiSubWindow *sub : m_mdi->subWindowList())
-        if (Page *p = qobject_cast<Page *>(sub->widget()))
-            p->validateControls();
-    if (!maybeSave()) {
+    validatePages();
+    if (!m_documents->maybeSave()) {
         event->ignore();
         return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: a multiple-document frame with the tree of pages, menus,
-// toolbar and status bar. It dispatches every command to the part of the
-// program that does it, keeps its caption current, replaces the document
-// (New, Open, a read from the radio) and guards the protected modes.
+// toolbar and status bar. It lays out, routes every command to the part of
+// the program that does it (the document commands to DocumentController),
+// keeps its caption current and guards the protected modes.
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/ui/shell.h"
+#include "shell/document_controller.h"
 
 class QAction;
 class QLabel;
@@ -31,12 +32,10 @@ class RadioSessions;
 class ChannelCommandRunner;
 class FrmHelp;
 
-class FrmMain : public QMainWindow, public Shell {
+class FrmMain : public QMainWindow, public Shell, private DocumentViews {
     Q_OBJECT
 public:
     using PageFactory = std::function<Page *(AppContext &, Shell &)>;
-    // A file dialog: (save?, start path) -> the chosen path, empty when cancelled.
-    using FileDialog = std::function<QString(bool save, const QString &start)>;
 
     explicit FrmMain(AppContext &ctx, QWidget *parent = nullptr);
     ~FrmMain() override;
@@ -57,27 +56,19 @@ public:
     QWidget *mainWidget() override { return this; }
 
     void closeWindowsNamed(const QString &name);
-    void closeAllDocumentWindows();
-    // Closes every page, then builds the new document on NewDocTimer.
-    void loadNewDoc(bool initAll = false);
+    void closeAllDocumentWindows() override;
     void showMainTxt();
     void captions();
     void loadTree();
     void arrangeCascade();
 
-    // File commands; false when the command was cancelled or failed.
-    bool fileNew();
-    bool initialise();
-    bool fileOpen();
-    bool fileSpecialOpen();
-    bool fileSave();
-    bool fileSaveAs();
+    // New, Open, Save and the unsaved-changes question.
+    DocumentController &documents() { return *m_documents; }
 
     // Protected modes: asks the access code, then switches.
     void toggleFactory(bool on);
     void toggleLock(bool on);
 
-    void setFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
     // Opens a help page in the system's browser (when mysetup.ini asks for
     // that with HelpInBrowser=1); false when it cannot. Tests replace it.
     void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
@@ -120,21 +111,17 @@ private:
     void addToolButton(const char *key, const char *icon, std::function<void()> slot);
     void onTreeClicked(QTreeWidgetItem *item);
     void openPageByKey(const QString &key);
-    void newDocTick();
+    void showNewDocument();
+    // DocumentViews
+    void validatePages() override;
+    void showDocument() override;
+    void refreshCaption() override;
     void recaptionIfLanguageChanged();
     void restorePlacement();
     void savePlacement();
     // At the first start: grows the window until the pages opened at start
     // fit without scroll bars, within the screen.
     void fitFirstStart();
-    // The unsaved-changes question before the document is replaced; false
-    // when the user cancels or the save does not happen.
-    bool maybeSave();
-    // New (initAll false) or Initialise: the questions, then the new document.
-    bool askNewDocument(bool initAll);
-    bool saveTo(const QString &path);
-    bool openWith(bool keepIdentity);
-    QString chooseFile(bool save, const QString &start);
     QString modelName() const;
     QString portText() const;
     void updateProtectedModeUi();
@@ -159,15 +146,13 @@ private:
     QHash<QString, PageFactory> m_factories;
     QList<QAction *> m_channelButtons;          // toolbar buttons of the channel commands
 
-    QTimer m_newDocTimer;
     QTimer m_chEditTimer;                       // TimerCHEdit
     int m_pendingChannelCommand = 0;
     std::function<void(int)> m_runChannelCommand;
-    bool m_initAll = false;
     bool m_protectedModesShown = false;   // the mode buttons (factory test mode at load)
     bool m_firstStart = false;            // no placement saved yet
     QRect m_screenArea;
-    FileDialog m_fileDialog;
+    DocumentController *m_documents = nullptr;
     std::function<bool(const QUrl &)> m_openUrl;
     QPointer<FrmHelp> m_help;
     std::function<QString()> m_askAccessCode;

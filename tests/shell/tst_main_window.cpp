@@ -98,7 +98,7 @@ void TestMainWindow::init()
     m_ctx->load(m_app, false);
     m_window = std::make_unique<FrmMain>(*m_ctx);
     registerPages(*m_window);
-    m_window->setFileDialog([this](bool, const QString &) {
+    m_window->documents().setFileDialog([this](bool, const QString &) {
         return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
     });
     m_window->startUp();
@@ -163,7 +163,7 @@ void TestMainWindow::newAsksAboutUnsavedWork()
     if (newBuilt)
         answers.answer(QMessageBox::Ok);   // #9026: start a new document?
     QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
-    QCOMPARE(m_window->fileNew(), newBuilt);
+    QCOMPARE(m_window->documents().fileNew(), newBuilt);
     QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9006));
     if (newBuilt) {
         QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9026));
@@ -185,7 +185,7 @@ void TestMainWindow::failedSaveKeepsWork()
     answers.answer(QMessageBox::Yes);   // save changes?
     answers.answer(QMessageBox::Ok);    // #9002
     m_fileAnswers << m_dir.filePath(QStringLiteral("no/such/folder/x.dat"));
-    QVERIFY(!m_window->fileNew());
+    QVERIFY(!m_window->documents().fileNew());
     QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9002));
     QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(0));
     QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
@@ -222,14 +222,14 @@ void TestMainWindow::initialiseCancelledLeavesNewPlain()
     answers.answer(QMessageBox::StandardButton(saveAnswer));
     if (newAnswer)
         answers.answer(QMessageBox::StandardButton(newAnswer));
-    QVERIFY(!m_window->initialise());
+    QVERIFY(!m_window->documents().initialise());
     QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9006));
 
     // Then New, discarding the changes: a plain new document.
     answers.answer(QMessageBox::No);
     answers.answer(QMessageBox::Ok);
     QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
-    QVERIFY(m_window->fileNew());
+    QVERIFY(m_window->documents().fileNew());
     QTRY_COMPARE(shown.count(), 1);
     QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
     QCOMPARE(m_ctx->ws.doc.channels.at(0).channelNo, qint16(1));
@@ -247,7 +247,7 @@ void TestMainWindow::openAndSave()
 
     DialogAnswerer answers;
     m_fileAnswers << file("two.dat");
-    QVERIFY(m_window->fileOpen());   // unmodified: no question
+    QVERIFY(m_window->documents().fileOpen());   // unmodified: no question
     QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
     QVERIFY(!m_ctx->ws.untitled);
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(":two.dat]")));
@@ -255,12 +255,12 @@ void TestMainWindow::openAndSave()
     // Save of a titled document asks "two.dat" + #9007.
     makeModified();
     answers.answer(QMessageBox::Ok);
-    QVERIFY(m_window->fileSave());
+    QVERIFY(m_window->documents().fileSave());
     QCOMPARE(answers.texts.value(0), QStringLiteral("\"two.dat\"") + m_ctx->texts.text(9007));
     QVERIFY(!isModified(m_ctx->ws, m_ctx->settings));
 
     // Cancelling the file dialog opens nothing.
-    QVERIFY(!m_window->fileOpen());
+    QVERIFY(!m_window->documents().fileOpen());
     QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
     QCOMPARE(answers.unexpected, 0);
 }
