@@ -30,7 +30,7 @@ const QString kEditDialog = QStringLiteral("FrmCHInfoEdit");
 
 // Column widths of the original layout in twips (15 to a pixel); the grid
 // widens a column when its header or texts need more.
-constexpr int kTwipWidths[ChannelGridModel::ColumnCount] = {740, 1300, 1300, 0, 1200, 1200,
+constexpr int kTwipWidths[ChannelGridModel::GridColumnCount] = {740, 1300, 1300, 0, 1200, 1200,
                                                             1000, 1000, 1000, 1100, 1400};
 
 bool isEnterKey(const QKeyEvent *key)
@@ -98,7 +98,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && index.column() == ChannelGridModel::ColDetails) {
+        if (index.isValid() && index.column() == ChannelGridModel::GridDetails) {
             m_page->openDetails();
             event->accept();
             return;
@@ -127,7 +127,7 @@ protected:
         if (isEnterKey(event)) {
             // Enter on the grid itself starts editing the cell; on ">>" it
             // opens the edit dialog.
-            if (currentIndex().column() == ChannelGridModel::ColDetails)
+            if (currentIndex().column() == ChannelGridModel::GridDetails)
                 m_page->openDetails();
             else
                 m_page->enterGridEdit();
@@ -171,7 +171,7 @@ frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
 
     // Load: the first group, row 1, column 1; the editor opens on the first
     // activation.
-    m_view->selectionModel()->setCurrentIndex(m_model->index(0, ChannelGridModel::ColRx),
+    m_view->selectionModel()->setCurrentIndex(m_model->index(0, ChannelGridModel::GridRx),
                                               QItemSelectionModel::ClearAndSelect);
     m_loaded = true;
     updateCaption();
@@ -223,9 +223,9 @@ void frmCommChInfo::buildUi()
     m_view->setModel(m_model);
     m_freqDelegate = new FrequencyDelegate(*m_model, this);
     m_choiceDelegate = new ChoiceDelegate(*m_model, this);
-    for (int c = ChannelGridModel::ColRx; c <= ChannelGridModel::ColName; ++c)
+    for (int c = ChannelGridModel::GridRx; c <= ChannelGridModel::GridName; ++c)
         m_view->setItemDelegateForColumn(c, m_freqDelegate);
-    for (int c = ChannelGridModel::ColRxTone; c <= ChannelGridModel::ColSpacing; ++c)
+    for (int c = ChannelGridModel::GridRxTone; c <= ChannelGridModel::GridSpacing; ++c)
         m_view->setItemDelegateForColumn(c, m_choiceDelegate);
     for (GridEditorDelegate *d : {static_cast<GridEditorDelegate *>(m_freqDelegate),
                                   static_cast<GridEditorDelegate *>(m_choiceDelegate)}) {
@@ -233,7 +233,7 @@ void frmCommChInfo::buildUi()
         connect(d, &GridEditorDelegate::tabPressed, this, &frmCommChInfo::editorTab);
         connect(d, &GridEditorDelegate::helpRequested, this, &frmCommChInfo::showHelpFor);
     }
-    m_view->setColumnHidden(ChannelGridModel::ColName, true);
+    m_view->setColumnHidden(ChannelGridModel::GridName, true);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Editors open on every cell entered (by the page); typing on a cell
@@ -299,8 +299,8 @@ void frmCommChInfo::sizeColumns()
     probe.addItem(QStringLiteral("M"));
     const int comboExtra = probe.sizeHint().width() - probe.fontMetrics().horizontalAdvance(QStringLiteral("M"));
     int total = 0;
-    for (int c = 0; c < ChannelGridModel::ColumnCount; ++c) {
-        if (c == ChannelGridModel::ColName)
+    for (int c = 0; c < ChannelGridModel::GridColumnCount; ++c) {
+        if (c == ChannelGridModel::GridName)
             continue;
         int width = kTwipWidths[c] / 15;
         width = qMax(width, header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
@@ -308,7 +308,7 @@ void frmCommChInfo::sizeColumns()
         width = qMax(width, cells.horizontalAdvance(QStringLiteral("+888.88888")) + 16);
         for (const QString &choice : m_model->choices(c))
             width = qMax(width, cells.horizontalAdvance(choice) + comboExtra + 8);
-        if (c == ChannelGridModel::ColNo || c == ChannelGridModel::ColDetails)
+        if (c == ChannelGridModel::GridNo || c == ChannelGridModel::GridDetails)
             width = qMax(kTwipWidths[c] / 15,
                          header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         m_view->setColumnWidth(c, width);
@@ -348,7 +348,7 @@ int frmCommChInfo::currentChannelNo() const
 int frmCommChInfo::currentColumn() const
 {
     const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? current.column() : ChannelGridModel::ColRx;
+    return current.isValid() ? current.column() : ChannelGridModel::GridRx;
 }
 
 QWidget *frmCommChInfo::activeEditor() const
@@ -368,14 +368,14 @@ QModelIndex frmCommChInfo::entryTarget(const QModelIndex &index) const
         return index;
     const int row = index.row();
     int column = index.column();
-    if (column == ChannelGridModel::ColNo)
-        column = ChannelGridModel::ColRx;
-    if (column >= ChannelGridModel::ColTx && column <= ChannelGridModel::ColSpacing &&
-        m_model->cellText(row, ChannelGridModel::ColRx).isEmpty())
-        column = ChannelGridModel::ColRx;   // only the RX cell of an empty row
-    else if (column == ChannelGridModel::ColTxTone &&
-             m_model->cellText(row, ChannelGridModel::ColTx).isEmpty())
-        column = ChannelGridModel::ColTx;
+    if (column == ChannelGridModel::GridNo)
+        column = ChannelGridModel::GridRx;
+    if (column >= ChannelGridModel::GridTx && column <= ChannelGridModel::GridSpacing &&
+        m_model->cellText(row, ChannelGridModel::GridRx).isEmpty())
+        column = ChannelGridModel::GridRx;   // only the RX cell of an empty row
+    else if (column == ChannelGridModel::GridTxTone &&
+             m_model->cellText(row, ChannelGridModel::GridTx).isEmpty())
+        column = ChannelGridModel::GridTx;
     return column == index.column() ? index : m_model->index(row, column);
 }
 
@@ -410,7 +410,7 @@ void frmCommChInfo::enterGridEdit()
     }
     closeEditor(false);
     const int column = current.column();
-    if (column >= ChannelGridModel::ColRx && column <= ChannelGridModel::ColSpacing && !m_model->locked())
+    if (column >= ChannelGridModel::GridRx && column <= ChannelGridModel::GridSpacing && !m_model->locked())
         m_view->openEditor(current);
 }
 
@@ -444,10 +444,10 @@ void frmCommChInfo::gridNextCol()
 {
     int row = currentRow() - 1;
     int next = currentColumn() + 1;
-    if (next == ChannelGridModel::ColName)
-        next = ChannelGridModel::ColRxTone;   // the hidden column is skipped
-    if (next > ChannelGridModel::ColSpacing) {
-        next = ChannelGridModel::ColRx;
+    if (next == ChannelGridModel::GridName)
+        next = ChannelGridModel::GridRxTone;   // the hidden column is skipped
+    if (next > ChannelGridModel::GridSpacing) {
+        next = ChannelGridModel::GridRx;
         row = (row + 1) % ChannelGridModel::kRows;
     }
     moveTo(row, next);
@@ -461,7 +461,7 @@ void frmCommChInfo::gridNextLine()
 void frmCommChInfo::editorEnter(QWidget *editor)
 {
     const auto *edit = qobject_cast<QLineEdit *>(editor);
-    const bool emptyRx = edit && currentColumn() == ChannelGridModel::ColRx && edit->text().isEmpty();
+    const bool emptyRx = edit && currentColumn() == ChannelGridModel::GridRx && edit->text().isEmpty();
     closeEditor(true);
     if (emptyRx)
         gridNextLine();
@@ -531,15 +531,15 @@ void frmCommChInfo::showHelpFor(int column)
 {
     int topic = 3100;
     switch (column) {
-    case ChannelGridModel::ColRx: topic = 3102; break;
-    case ChannelGridModel::ColTx: topic = m_model->offsetMode() ? 3104 : 3103; break;
-    case ChannelGridModel::ColName: topic = 3104; break;
-    case ChannelGridModel::ColRxTone: topic = 3105; break;
-    case ChannelGridModel::ColTxTone: topic = 3106; break;
-    case ChannelGridModel::ColPower: topic = 3107; break;
-    case ChannelGridModel::ColScan: topic = 3115; break;
-    case ChannelGridModel::ColOptSignal: topic = 3108; break;
-    case ChannelGridModel::ColSpacing: topic = 3110; break;
+    case ChannelGridModel::GridRx: topic = 3102; break;
+    case ChannelGridModel::GridTx: topic = m_model->offsetMode() ? 3104 : 3103; break;
+    case ChannelGridModel::GridName: topic = 3104; break;
+    case ChannelGridModel::GridRxTone: topic = 3105; break;
+    case ChannelGridModel::GridTxTone: topic = 3106; break;
+    case ChannelGridModel::GridPower: topic = 3107; break;
+    case ChannelGridModel::GridScan: topic = 3115; break;
+    case ChannelGridModel::GridOptSignal: topic = 3108; break;
+    case ChannelGridModel::GridSpacing: topic = 3110; break;
     default: break;
     }
     shell().showHelp(topic);
@@ -620,7 +620,7 @@ void frmCommChInfo::reShowAllGrid()
 void frmCommChInfo::ReShowAllTxFre(bool rOffSet)
 {
     // An open TX editor was made for the other form of the value.
-    const bool reopen = activeEditor() && currentColumn() == ChannelGridModel::ColTx;
+    const bool reopen = activeEditor() && currentColumn() == ChannelGridModel::GridTx;
     if (reopen)
         closeEditor(false);
     m_model->setOffsetMode(rOffSet);
