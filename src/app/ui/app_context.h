@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "app/ui/gui_prompt.h"
 #include "channels/channel_editor.h"
+#include "channels/channel_position.h"
 #include "link/version_table.h"
 #include "radio_data/document.h"
 
@@ -28,6 +29,9 @@ struct AppContext {
     Workspace ws;
     GuiPrompt prompt;
     ChannelEditor editor;
+    // The channel position the grid, the edit dialog and the channel
+    // commands share.
+    ChannelPosition channelPosition;
     QString programName = QStringLiteral("m52t-cps");
     // Device path of a simulated radio attached for this run only (--demo);
     // wins over the configured port while set.

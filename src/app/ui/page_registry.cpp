@@ -21,15 +21,11 @@ void registerPages(FrmMain &window)
     });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
-        auto *grid = qobject_cast<frmCommChInfo *>(window.page(QLatin1String(pages::kChannelGrid)));
-        if (!grid) {
+        if (!window.page(QLatin1String(pages::kChannelGrid))) {
             window.channelCommands().run(code, 0, 1);
             return;
         }
-        const int group = grid->currentGroup();
-        const int row = window.channelCommands().run(code, group, grid->currentRow());
-        grid->setCurrentPosition(group, row);
-        window.updateCommandEnabling(grid->currentChannelNo());
+        window.updateCommandEnabling(window.channelCommands().runAtPosition(code));
     });
 }
 

@@ -1,11 +1,11 @@
 #include "channels/ui/frm_comm_ch_info.h"
 
 #include "app/ui/app_context.h"
+#include "app/ui/page_names.h"
 #include "app/ui/shell.h"
 #include "app/ui/widget_helpers.h"
 #include "channels/ui/channel_grid_delegates.h"
 #include "channels/ui/channel_grid_model.h"
-#include "channels/ui/frm_ch_info_edit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,12 +26,11 @@ namespace m52t::gui {
 
 namespace {
 
-const QString kEditDialog = QStringLiteral("FrmCHInfoEdit");
-
-// Column widths of the original layout in twips (15 to a pixel); the grid
-// widens a column when its header or texts need more.
-constexpr int kTwipWidths[ChannelGridModel::GridColumnCount] = {740, 1300, 1300, 0, 1200, 1200,
-                                                            1000, 1000, 1000, 1100, 1400};
+// The narrowest width of each grid column in pixels, so that the grid keeps
+// its proportions with a small font; a column widens when its header or
+// texts need more.
+constexpr int kMinWidths[ChannelGridModel::GridColumnCount] = {49, 86, 86, 0, 80, 80,
+                                                               66, 66, 66, 73, 93};
 
 bool isEnterKey(const QKeyEvent *key)
 {
@@ -162,7 +161,7 @@ private:
 };
 
 frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
-    : Page(ctx, shell, QStringLiteral("frmCommChInfo"), parent)
+    : Page(ctx, shell, QLatin1String(pages::kChannelGrid), parent)
 {
     m_model = new ChannelGridModel(ctx, this);
     m_model->setLocked(ctx.settings.lock != 0);
@@ -178,12 +177,18 @@ frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
     applyLock();
     m_groupCombo->setEnabled(true);   // the group selector stays usable in lock mode
 
+    // The grid opens on group 1, row 1 and leads the shared position from
+    // there; a move made elsewhere (the edit dialog, a channel command) is
+    // followed without opening an editor.
+    ctx.channelPosition.set(0, 1);
+    connect(&ctx.channelPosition, &ChannelPosition::changed, this, &frmCommChInfo::setCurrentPosition);
     ctx.editor.addListener(this);
 }
 
 frmCommChInfo::~frmCommChInfo()
 {
     context().editor.removeListener(this);
+    disconnect(&context().channelPosition, nullptr, this, nullptr);
     // Closing hands a pending edit over; a window destroyed without being
     // closed drops it rather than raising a message box on its way out.
     InvalidEdit();
@@ -302,14 +307,14 @@ void frmCommChInfo::sizeColumns()
     for (int c = 0; c < ChannelGridModel::GridColumnCount; ++c) {
         if (c == ChannelGridModel::GridName)
             continue;
-        int width = kTwipWidths[c] / 15;
+        int width = kMinWidths[c];
         width = qMax(width, header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         // Frequencies and list texts must fit, the lists with their arrow.
         width = qMax(width, cells.horizontalAdvance(QStringLiteral("+888.88888")) + 16);
         for (const QString &choice : m_model->choices(c))
             width = qMax(width, cells.horizontalAdvance(choice) + comboExtra + 8);
         if (c == ChannelGridModel::GridNo || c == ChannelGridModel::GridDetails)
-            width = qMax(kTwipWidths[c] / 15,
+            width = qMax(kMinWidths[c],
                          header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         m_view->setColumnWidth(c, width);
         total += width;
@@ -390,9 +395,10 @@ void frmCommChInfo::cellEntered(const QModelIndex &current)
     }
     updateCaption();
     shell().updateCommandEnabling(currentChannelNo());
+    if (!m_following)
+        publishPosition();
     if (m_quietMove)
         return;
-    followInDialog();
     if (!m_view->hasFocus() && !(activeEditor() && activeEditor()->hasFocus()))
         m_view->setFocus(Qt::OtherFocusReason);
     enterGridEdit();
@@ -495,20 +501,19 @@ void frmCommChInfo::SetEditDisable()
 void frmCommChInfo::openDetails()
 {
     SetSaveEditData();
-    shell().openPage(kEditDialog);
-    if (QWidget *dialog = shell().page(kEditDialog)) {
-        if (auto *edit = qobject_cast<FrmCHInfoEdit *>(dialog))
-            edit->SetGridEditData(true);
+    // The dialog shows the shared position, which this grid leads.
+    const QLatin1String dialogName(pages::kChannelEdit);
+    shell().openPage(dialogName);
+    if (QWidget *dialog = shell().page(dialogName)) {
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
     }
 }
 
-void frmCommChInfo::followInDialog()
+void frmCommChInfo::publishPosition()
 {
-    if (auto *dialog = qobject_cast<FrmCHInfoEdit *>(shell().page(kEditDialog)))
-        dialog->SetGridEditData(true);
+    context().channelPosition.set(currentGroup(), currentRow());
 }
 
 void frmCommChInfo::showChannelMenu(const QPoint &globalPos, const QModelIndex &index)
@@ -570,8 +575,8 @@ void frmCommChInfo::ChangeGroup(int group)
         m_view->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
         m_quietMove = quiet;
     }
-    if (!m_quietMove)
-        followInDialog();
+    if (!m_following)
+        publishPosition();
     shell().updateCommandEnabling(currentChannelNo());
 }
 
@@ -589,13 +594,18 @@ void frmCommChInfo::setCurrentPosition(int group, int row)
     if (group == currentGroup() && row == currentRow())
         return;
     const bool quiet = m_quietMove;
+    const bool following = m_following;
     m_quietMove = true;
+    m_following = true;   // no half-made move (new group, old row) is handed on
     closeEditor(true);
     if (group != currentGroup())
         ChangeGroup(group);
     if (row != currentRow())
         moveTo(row - 1, currentColumn());
     m_quietMove = quiet;
+    m_following = following;
+    if (!m_following)
+        publishPosition();
 }
 
 void frmCommChInfo::reShowGrid(int channelNo)

@@ -8,6 +8,7 @@
 #include "app/app_settings.h"
 #include "app/texts.h"
 #include "app/ui/app_context.h"
+#include "app/ui/page_names.h"
 #include "app/ui/widget_helpers.h"
 
 namespace m52t::gui {
@@ -15,7 +16,7 @@ namespace m52t::gui {
 FrmHabits::FrmHabits(AppSettings &settings, const LanguageTexts &texts, QWidget *parent)
     : QDialog(parent), m_settings(settings)
 {
-    setObjectName(QStringLiteral("FrmHabits"));
+    setObjectName(QLatin1String(pages::kHabits));
     setWindowTitle(texts.text(28006));
     setModal(true);
 

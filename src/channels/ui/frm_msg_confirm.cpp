@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/texts.h"
+#include "app/ui/page_names.h"
 #include "app/ui/widget_helpers.h"
 
 namespace m52t::gui {
@@ -16,7 +17,7 @@ namespace m52t::gui {
 FrmMsgConfirm::FrmMsgConfirm(const LanguageTexts &texts, ChannelQuestion question, QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FrmMsgConfirm"));
+    setObjectName(QLatin1String(pages::kMsgConfirm));
     setWindowTitle(texts.text(28000));
     setModal(true);
 
