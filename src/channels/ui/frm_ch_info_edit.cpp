@@ -37,11 +37,6 @@ constexpr int kCheckCodes[] = {ColScanSkip, ColEncrypt, ColTxInhibit, ColTalkaro
 enum Combo { RxTone, TxTone, Power, OptSignal, PttId, Spacing, BusyLock, RevTalk, AutoDial1, SigLogic, AutoDial2 };
 enum Check { ScanSkip, Encrypt, TxInhibit, Talkaround, Reverse, Whisper, Compander };
 
-QString arrayName(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 void refill(QComboBox *combo, const QStringList &items)
 {
     combo->clear();
@@ -79,14 +74,12 @@ FrmCHInfoEdit::~FrmCHInfoEdit()
 void FrmCHInfoEdit::buildUi()
 {
     const auto label = [this](const QString &name) {
-        auto *l = new QLabel(this);
-        l->setObjectName(name);
+        QLabel *l = newLabel(this, name);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
     const auto combo = [this](const QString &name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(name);
+        QComboBox *c = newComboBox(this, name);
         c->setMaxVisibleItems(16);
         // Every list as wide as its column, whatever it holds.
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -94,11 +87,10 @@ void FrmCHInfoEdit::buildUi()
         c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return c;
     };
-    const auto lineEdit = [this](const QString &name, const QString &allowed, bool upper) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(name);
+    const auto lineEdit = [this](const QString &name, const QString &allowed, bool upper,
+                                 KeyFilter **filter = nullptr) {
+        QLineEdit *e = newLineEdit(this, name, allowed, upper, filter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
-        e->installEventFilter(new KeyFilter(e, allowed, upper));
         e->installEventFilter(this);   // select-all on focus
         return e;
     };
@@ -117,13 +109,10 @@ void FrmCHInfoEdit::buildUi()
     connect(m_positionCombo, &QComboBox::activated, this, &FrmCHInfoEdit::selectorPicked);
 
     for (int i = 0; i < 4; ++i)
-        m_textLabels[i] = label(arrayName("Label2", i));
+        m_textLabels[i] = label(arrayName(QStringLiteral("Label2"), i));
     m_rx = lineEdit(QStringLiteral("Text1"), kFrequency, false);
-    m_tx = lineEdit(QStringLiteral("Text2"), QString(), false);
-    m_tx->removeEventFilter(this);
-    m_txFilter = new KeyFilter(m_tx, kFrequency);
-    m_tx->installEventFilter(m_txFilter);
-    m_tx->installEventFilter(this);
+    // The TX box takes "+" and "-" as well while UseOffset is on (updateTxFilter).
+    m_tx = lineEdit(QStringLiteral("Text2"), kFrequency, false, &m_txFilter);
     const int freqWidth = m_rx->fontMetrics().horizontalAdvance(QStringLiteral("+888.888888")) + 16;
     m_rx->setMinimumWidth(freqWidth);
     m_tx->setMinimumWidth(freqWidth);
@@ -133,7 +122,7 @@ void FrmCHInfoEdit::buildUi()
     connect(m_tx, &QLineEdit::editingFinished, this, &FrmCHInfoEdit::commitTx);
 
     for (int i = 0; i < kNameBoxes; ++i) {
-        QLineEdit *box = lineEdit(arrayName("Text3", i), kNameChars, true);
+        QLineEdit *box = lineEdit(arrayName(QStringLiteral("Text3"), i), kNameChars, true);
         box->setMaxLength(1);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
@@ -154,16 +143,15 @@ void FrmCHInfoEdit::buildUi()
     connect(m_idCode, &QLineEdit::editingFinished, this, &FrmCHInfoEdit::commitIdCode);
 
     for (int i = 0; i < kCombos; ++i) {
-        m_comboLabels[i] = label(arrayName("Label3", i));
-        m_combos[i] = combo(arrayName("Combo2", i));
+        m_comboLabels[i] = label(arrayName(QStringLiteral("Label3"), i));
+        m_combos[i] = combo(arrayName(QStringLiteral("Combo2"), i));
         m_comboLabels[i]->setBuddy(m_combos[i]);
         connect(m_combos[i], &QComboBox::activated, this, [this, i] { comboPicked(i); });
     }
     m_busyMaster = combo(QStringLiteral("Combo3"));
     m_busyMaster->hide();
     for (int i = 0; i < kChecks; ++i) {
-        m_checks[i] = new QCheckBox(this);
-        m_checks[i]->setObjectName(arrayName("Check1", i));
+        m_checks[i] = newCheckBox(this, arrayName(QStringLiteral("Check1"), i));
         connect(m_checks[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
     }
 
