@@ -59,6 +59,13 @@ QCheckBox *newCheckBox(QWidget *parent, const QString &name, const QString &text
     return c;
 }
 
+QPushButton *newPushButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
 QRadioButton *newRadioButton(QWidget *parent, const QString &name, const QString &text,
                              QButtonGroup *group, int id)
 {

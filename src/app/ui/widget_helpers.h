@@ -35,6 +35,7 @@ QComboBox *newComboBox(QWidget *parent, const QString &name, const QStringList &
 QLineEdit *newLineEdit(QWidget *parent, const QString &name, const QString &allowed = QString(),
                        bool upperCase = false, KeyFilter **filter = nullptr);
 QCheckBox *newCheckBox(QWidget *parent, const QString &name, const QString &text = QString());
+QPushButton *newPushButton(QWidget *parent, const QString &name, const QString &text = QString());
 // A radio button in group under id.
 QRadioButton *newRadioButton(QWidget *parent, const QString &name, const QString &text,
                              QButtonGroup *group, int id);

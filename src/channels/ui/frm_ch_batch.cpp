@@ -93,12 +93,9 @@ FrmCHBatch::FrmCHBatch(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
     stack->addWidget(m_selectionPanel);
     root->addWidget(stack, 1);
 
-    m_panelButton = new QPushButton(ctx.texts.text(29005), this);
-    m_panelButton->setObjectName(QStringLiteral("CommandFun"));
-    auto *apply = new QPushButton(ctx.texts.text(29007), this);
-    apply->setObjectName(QStringLiteral("CommandApply"));
-    auto *close = new QPushButton(ctx.texts.text(29008), this);
-    close->setObjectName(QStringLiteral("CommandClose"));
+    m_panelButton = newPushButton(this, QStringLiteral("CommandFun"), ctx.texts.text(29005));
+    QPushButton *apply = newPushButton(this, QStringLiteral("CommandApply"), ctx.texts.text(29007));
+    QPushButton *close = newPushButton(this, QStringLiteral("CommandClose"), ctx.texts.text(29008));
     connect(m_panelButton, &QPushButton::clicked, this, &FrmCHBatch::switchPanel);
     connect(apply, &QPushButton::clicked, this, &FrmCHBatch::apply);
     connect(close, &QPushButton::clicked, this, &FrmCHBatch::reject);
@@ -394,10 +391,8 @@ QFrame *FrmCHBatch::buildSelectionPanel()
         m_offered[i] = newCheckBox(this, arrayName(QStringLiteral("Check2"), i), functionCaption(t, i));
         grid->addWidget(m_offered[i], f % 10, f / 10);
     }
-    auto *all = new QPushButton(t.text(29045), this);
-    all->setObjectName(QStringLiteral("CommandSelAll"));
-    auto *none = new QPushButton(t.text(29046), this);
-    none->setObjectName(QStringLiteral("CommandSelNone"));
+    QPushButton *all = newPushButton(this, QStringLiteral("CommandSelAll"), t.text(29045));
+    QPushButton *none = newPushButton(this, QStringLiteral("CommandSelNone"), t.text(29046));
     connect(all, &QPushButton::clicked, this, [this] { selectAll(true); });
     connect(none, &QPushButton::clicked, this, [this] { selectAll(false); });
     auto *buttons = new QHBoxLayout;

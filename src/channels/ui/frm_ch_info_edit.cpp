@@ -155,12 +155,10 @@ void FrmCHInfoEdit::buildUi()
         connect(m_checks[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
     }
 
-    m_helpButton = new QPushButton(this);
-    m_helpButton->setObjectName(QStringLiteral("CommandHelp"));
+    m_helpButton = newPushButton(this, QStringLiteral("CommandHelp"));
     m_helpButton->setAutoDefault(false);
     connect(m_helpButton, &QPushButton::clicked, this, [this] { shell().showHelp(3100); });
-    m_closeButton = new QPushButton(this);
-    m_closeButton->setObjectName(QStringLiteral("CommandClose"));
+    m_closeButton = newPushButton(this, QStringLiteral("CommandClose"));
     m_closeButton->setAutoDefault(false);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 

@@ -204,22 +204,18 @@ frmCommChInfo::~frmCommChInfo()
 
 void frmCommChInfo::buildUi()
 {
-    m_groupLabel = new QLabel(this);
-    m_groupLabel->setObjectName(QStringLiteral("Label1"));
-    m_groupCombo = new QComboBox(this);
-    m_groupCombo->setObjectName(QStringLiteral("Combo7"));
+    m_groupLabel = newLabel(this, QStringLiteral("Label1"));
+    m_groupCombo = newComboBox(this, QStringLiteral("Combo7"));
     for (int g = 1; g <= 8; ++g)
         m_groupCombo->addItem(QString::number(g));
     m_groupLabel->setBuddy(m_groupCombo);
     m_groupCombo->installEventFilter(new EnterAsTab(m_groupCombo));
     connect(m_groupCombo, &QComboBox::activated, this, &frmCommChInfo::groupChosen);
 
-    m_editButton = new QPushButton(this);
-    m_editButton->setObjectName(QStringLiteral("CommandCHInfoEdit"));
+    m_editButton = newPushButton(this, QStringLiteral("CommandCHInfoEdit"));
     m_editButton->setAutoDefault(false);
     connect(m_editButton, &QPushButton::clicked, this, &frmCommChInfo::openDetails);
-    m_helpButton = new QPushButton(this);
-    m_helpButton->setObjectName(QStringLiteral("CommandHelp"));
+    m_helpButton = newPushButton(this, QStringLiteral("CommandHelp"));
     m_helpButton->setAutoDefault(false);
     connect(m_helpButton, &QPushButton::clicked, this, [this] { shell().showHelp(3100); });
 
