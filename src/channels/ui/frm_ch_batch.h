@@ -1,6 +1,6 @@
 #pragma once
-// The batch channel window: sets chosen fields of a range of channels in one
-// step. Two panels share the window: the editing panel (Frame1) with the
+// The batch channel window: sets chosen fields of a range of channels at
+// once. Two panels share the window: the editing panel (Frame1) with the
 // controls of every offered function, and the selection panel (Frame2) where
 // the user picks which of the twenty functions are offered; that choice is
 // written to BatchFun.ini at every click. Apply runs the batch and leaves the

@@ -322,7 +322,7 @@ void frmCommChInfo::sizeColumns()
 void frmCommChInfo::updateCaption()
 {
     const LanguageTexts &t = context().texts;
-    // The caption as the program has always written it, closing bracket
+    // Users and the help pages know this caption, its lone closing bracket
     // included.
     setWindowTitle(t.text(14050) + QLatin1Char(' ') + QString::number(currentGroup() + 1) +
                    QStringLiteral(" --- ") + t.text(14012) + QLatin1Char(' ') +
