@@ -166,7 +166,7 @@ QWidget *FrequencyDelegate::createEditor(QWidget *parent, const QStyleOptionView
     auto *edit = new QLineEdit(parent);
     const int column = index.column();
     edit->setObjectName(column == ChannelGridModel::GridName ? QStringLiteral("Text2")
-                                                            : QStringLiteral("Text1"));
+                                                             : QStringLiteral("Text1"));
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignCenter);
     // No standard menu: the right button shows the channel menu of the grid.
