@@ -5,6 +5,7 @@
 if(NOT SRC)
   message(FATAL_ERROR "usage: cmake -DSRC=<src dir> -P check_includes.cmake")
 endif()
+get_filename_component(SRC "${SRC}" ABSOLUTE)
 
 # The layers, bottom first; folders of one layer are separated by commas.
 set(layers

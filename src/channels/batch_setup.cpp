@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include "channels/channel_editor.h"
+#include "channels/channel_fields.h"
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
 #include "radio_data/document.h"
@@ -20,27 +21,18 @@ constexpr qint64 kMaxStepUnits = 100000;   // 1000 kHz, the most a step box take
 // lockout comes last because its rule looks at the tones and Reverse.
 struct ValueField {
     BatchFunction function;
-    qint16 ChannelRecord::*field;
-    int max;
+    ChannelColumn column;
 };
 
 const ValueField kValueFields[] = {
-    {BatchTxPower, &ChannelRecord::txPower, 2},
-    {BatchOptSignal, &ChannelRecord::optSignal, 1},
-    {BatchPttId, &ChannelRecord::pttId, 3},
-    {BatchSpacing, &ChannelRecord::spacing, 2},
-    {BatchRevTalkSel, &ChannelRecord::revTalkSel, 1},
-    {BatchAutoDial1, &ChannelRecord::autoDial1, 16},
-    {BatchAutoDial2, &ChannelRecord::autoDial2, 16},
-    {BatchSigLogic, &ChannelRecord::sigLogic, 1},
-    {BatchScanSkip, &ChannelRecord::scanSkip, 1},
-    {BatchEncrypt, &ChannelRecord::encrypt, 1},
-    {BatchTxInhibit, &ChannelRecord::txInhibit, 1},
-    {BatchTalkaround, &ChannelRecord::talkaround, 1},
-    {BatchReverse, &ChannelRecord::reverse, 1},
-    {BatchWhisper, &ChannelRecord::whisper, 1},
-    {BatchCompander, &ChannelRecord::compander, 1},
-    {BatchBusyLock, &ChannelRecord::busyLock, 2},
+    {BatchTxPower, ColTxPower},       {BatchOptSignal, ColOptSignal},
+    {BatchPttId, ColPttId},           {BatchSpacing, ColSpacing},
+    {BatchRevTalkSel, ColRevTalkSel}, {BatchAutoDial1, ColAutoDial1},
+    {BatchAutoDial2, ColAutoDial2},   {BatchSigLogic, ColSigLogic},
+    {BatchScanSkip, ColScanSkip},     {BatchEncrypt, ColEncrypt},
+    {BatchTxInhibit, ColTxInhibit},   {BatchTalkaround, ColTalkaround},
+    {BatchReverse, ColReverse},       {BatchWhisper, ColWhisper},
+    {BatchCompander, ColCompander},   {BatchBusyLock, ColBusyLock},
 };
 
 // Moves units that are on neither the 5 kHz nor the 6.25 kHz grid (counted
@@ -183,12 +175,9 @@ void applyBatch(Document &doc, const BandState &band, const BatchParams &params,
             r->txTone = params.txSameAsRx ? r->rxTone
                                           : qint16(batchToneIndex(params.txTone, k, random));
 
-        for (const ValueField &f : kValueFields) {
-            if (!on(f.function))
-                continue;
-            const int v = params.value[f.function];
-            r->*(f.field) = qint16(v < 0 || v > f.max ? 0 : v);
-        }
+        for (const ValueField &f : kValueFields)
+            if (on(f.function))
+                storeField(*r, f.column, params.value[f.function]);
         if (on(BatchTxPower) && isRestrictedPowerBand(band))
             r->txPower = 0;   // this band allows only the lowest power, as a cell edit does
         // Busy lockout 2 needs the receive-side tone; the rule holds whichever

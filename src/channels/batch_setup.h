@@ -1,6 +1,6 @@
 #pragma once
-// Batch channel set-up: chosen fields of a whole range of channels in one
-// step. Receive frequencies rise or fall by a fixed step (creating missing
+// Batch channel set-up: chosen fields of a whole range of channels at once.
+// Receive frequencies rise or fall by a fixed step (creating missing
 // channels), transmit frequencies follow a common shift or their own
 // sequence, tones walk through the tone list (or are drawn at random), and
 // every other chosen field takes one value. The window normalises its boxes

@@ -10,44 +10,6 @@ namespace m52t {
 
 namespace {
 
-// The small fields setChannelField stores, with the largest value each may
-// hold. A value outside 0..max becomes 0, the first list entry, so a bad
-// index can never spill into the neighbouring bits of the channel slot.
-struct SmallField {
-    int col;
-    qint16 ChannelRecord::*field;
-    int max;
-};
-
-const SmallField kFields[] = {
-    {ColRxTone, &ChannelRecord::rxTone, kLastTone},
-    {ColTxTone, &ChannelRecord::txTone, kLastTone},
-    {ColTxPower, &ChannelRecord::txPower, 2},
-    {ColScanSkip, &ChannelRecord::scanSkip, 1},
-    {ColOptSignal, &ChannelRecord::optSignal, 1},
-    {ColSpacing, &ChannelRecord::spacing, 2},
-    {ColPttId, &ChannelRecord::pttId, 3},
-    {ColBusyLock, &ChannelRecord::busyLock, 2},
-    {ColRevTalkSel, &ChannelRecord::revTalkSel, 1},
-    {ColAutoDial1, &ChannelRecord::autoDial1, 16},
-    {ColEncrypt, &ChannelRecord::encrypt, 1},
-    {ColTxInhibit, &ChannelRecord::txInhibit, 1},
-    {ColTalkaround, &ChannelRecord::talkaround, 1},
-    {ColReverse, &ChannelRecord::reverse, 1},
-    {ColWhisper, &ChannelRecord::whisper, 1},
-    {ColCompander, &ChannelRecord::compander, 1},
-    {ColSigLogic, &ChannelRecord::sigLogic, 1},
-    {ColAutoDial2, &ChannelRecord::autoDial2, 16},
-};
-
-const SmallField *fieldOf(int col)
-{
-    for (const SmallField &f : kFields)
-        if (f.col == col)
-            return &f;
-    return nullptr;
-}
-
 // The lowest channel number in the table that passes the filter, 0 for none.
 template <typename Pred>
 int lowestChannel(const ChannelTable &table, Pred pred)
@@ -142,12 +104,13 @@ bool ChannelEditor::fitToBand(ChannelRecord &r)
     return true;
 }
 
-void ChannelEditor::setCellData(int &group, int &position, int col, QString &value)
+QString ChannelEditor::setCellData(int group, int position, int col, const QString &typed)
 {
+    QString value = typed;
     if (m_replacing)
-        return;
+        return value;
     if (group < 0 || group > 7 || position < 1 || position > 16)
-        return;
+        return value;
     const bool offset = m_habits.useOffset;
     // A shift typed in offset mode is no frequency: the TX it gives is
     // checked once it is applied. An empty TX is not turned into BandLow: it
@@ -181,6 +144,7 @@ void ChannelEditor::setCellData(int &group, int &position, int col, QString &val
             fixChannelRefs();
     }
     notify([n](ChannelEditListener *l) { l->channelUpdated(n); });
+    return value;
 }
 
 void ChannelEditor::setChannelField(ChannelRecord &r, int col, const QString &value)
@@ -204,42 +168,42 @@ void ChannelEditor::setChannelField(ChannelRecord &r, int col, const QString &va
         return;
     }
 
-    const SmallField *small = fieldOf(col);
-    if (!small)
+    const ChannelField *field = channelField(col);
+    if (!field || !field->member)
         return;   // name, ID code and unknown codes have no field
     const auto number = parseDecimal(value);
     if (!number)
         return;
     const qint64 raw = number->wholeRoundedEven();
-    const qint16 v = (raw < 0 || raw > small->max) ? qint16(0) : qint16(raw);
+    const int v = raw < 0 || raw > field->max ? 0 : int(raw);
 
     switch (col) {
     case ColRxTone: {
         const qint16 old = r.rxTone;
-        r.rxTone = v;
+        storeField(r, col, v);
         if (v == 0 && r.busyLock == 2)
             r.busyLock = 1;
         if (old == 0 && r.txTone == 0)
-            r.txTone = v;
+            r.txTone = r.rxTone;
         break;
     }
     case ColTxTone: {
         const qint16 old = r.txTone;
-        r.txTone = v;
+        storeField(r, col, v);
         if (old == 0 && r.rxTone == 0)
-            r.rxTone = v;
+            r.rxTone = r.txTone;
         break;
     }
     case ColTxPower:
-        r.txPower = isRestrictedPowerBand(m_band) ? qint16(0) : v;
+        storeField(r, col, isRestrictedPowerBand(m_band) ? 0 : v);
         break;
     case ColOptSignal:
-        r.optSignal = v;
+        storeField(r, col, v);
         if (r.rxTone == 0 && r.busyLock > 1)
             r.busyLock = 1;
         break;
     default:
-        r.*(small->field) = v;
+        storeField(r, col, v);
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include "channels/channel_fields.h"
 #include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
 
@@ -16,33 +17,6 @@ struct BandState;
 struct Document;
 struct Habits;
 class UserPrompt;
-
-// Column codes of setCellData (the grid's columns, and the dialog's fields
-// under the same codes).
-enum ChannelColumn : int {
-    ColRxFre = 1,
-    ColTxFre = 2,        // absolute TX, or the signed shift when UseOffset is on
-    ColName = 3,         // no field in the record: accepted, no effect
-    ColRxTone = 4,
-    ColTxTone = 5,
-    ColTxPower = 6,
-    ColScanSkip = 7,
-    ColOptSignal = 8,
-    ColSpacing = 9,
-    ColPttId = 10,
-    ColBusyLock = 11,
-    ColRevTalkSel = 12,
-    ColAutoDial1 = 13,
-    ColEncrypt = 14,
-    ColTxInhibit = 15,
-    ColTalkaround = 16,
-    ColReverse = 17,
-    ColWhisper = 18,
-    ColCompander = 19,
-    ColIdCode = 20,      // no field in the record: accepted, no effect
-    ColSigLogic = 21,
-    ColAutoDial2 = 22,
-};
 
 // What the open views hear from the write path. Every hook defaults to
 // nothing, so a view overrides only what it shows.
@@ -91,11 +65,12 @@ public:
     void setReplacingDocument(bool on) { m_replacing = on; }
     bool replacingDocument() const { return m_replacing; }
 
-    // The editing entry point. group is 0..7, position 1..16 (neither is
-    // changed; other values are ignored). value is a frequency text for
-    // columns 1 and 2 and a list index or 0/1 for the others; for columns 1
-    // and 2 it receives the validated text ("436.12500").
-    void setCellData(int &group, int &position, int col, QString &value);
+    // The editing entry point (SetCellData). group is 0..7, position 1..16
+    // (other values are ignored); col is a column code of channel_fields.h.
+    // value is a frequency text for columns 1 and 2 and a list index or 0/1
+    // for the others. Returns the value as validated: for columns 1 and 2 the
+    // text inside the band ("436.12500"), for the others value itself.
+    QString setCellData(int group, int position, int col, const QString &value);
 
     // One field with its dependent rules; no view is told.
     void setChannelField(ChannelRecord &r, int col, const QString &value);

@@ -33,17 +33,11 @@ QByteArray DemoRadio::sampleMemory()
         {0, 5, "455.02500", "450.02500", 200}, {1, 1, "462.56250", nullptr, 0},
     };
     for (const auto &c : channels) {
-        int group = c.group, position = c.position;
-        QString rx = QLatin1String(c.rx);
-        editor.setCellData(group, position, ColRxFre, rx);
-        if (c.tx) {
-            QString tx = QLatin1String(c.tx);
-            editor.setCellData(group, position, ColTxFre, tx);
-        }
-        if (c.tone) {
-            QString tone = QString::number(c.tone);
-            editor.setCellData(group, position, ColRxTone, tone);
-        }
+        editor.setCellData(c.group, c.position, ColRxFre, QLatin1String(c.rx));
+        if (c.tx)
+            editor.setCellData(c.group, c.position, ColTxFre, QLatin1String(c.tx));
+        if (c.tone)
+            editor.setCellData(c.group, c.position, ColRxTone, QString::number(c.tone));
     }
     ws.doc.message.lines[0] = QStringLiteral("DEMO RADIO");
     ws.doc.message.lines[1] = QStringLiteral("m52t-sim");

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/ui/page_names.h"
 #include "app/ui/shell.h"
 #include "shell/document_controller.h"
 
@@ -159,19 +160,5 @@ private:
     RadioSessions *m_sessions = nullptr;
     std::unique_ptr<ChannelCommandRunner> m_channelCommands;
 };
-
-// Names of the pages and the key of their tree node.
-namespace pages {
-constexpr const char kChannelGrid[] = "frmCommChInfo";
-constexpr const char kOptFeatures[] = "FrmOptFeatures";
-constexpr const char kDtmf[] = "FrmDTMF";
-constexpr const char kKeys[] = "FrmKey";
-constexpr const char kScan[] = "FrmScan";
-constexpr const char kAlert[] = "FrmAlert";
-constexpr const char kEmbMsg[] = "FrmEmbMsg";
-constexpr const char kRadioInfo[] = "FrmRadioInfo";
-constexpr const char kFmRadio[] = "FrmRadio";
-constexpr const char kTestFre[] = "FrmTestFre";
-} // namespace pages
 
 } // namespace m52t::gui

@@ -16,20 +16,16 @@ void registerPages(FrmMain &window)
                          [&window](int code) { window.requestChannelCommand(code); });
         return grid;
     });
-    window.registerPage(QStringLiteral("FrmCHInfoEdit"), [](AppContext &ctx, Shell &shell) -> Page * {
+    window.registerPage(QLatin1String(pages::kChannelEdit), [](AppContext &ctx, Shell &shell) -> Page * {
         return new FrmCHInfoEdit(ctx, shell);
     });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
-        auto *grid = qobject_cast<frmCommChInfo *>(window.page(QLatin1String(pages::kChannelGrid)));
-        if (!grid) {
+        if (!window.page(QLatin1String(pages::kChannelGrid))) {
             window.channelCommands().run(code, 0, 1);
             return;
         }
-        const int group = grid->currentGroup();
-        const int row = window.channelCommands().run(code, group, grid->currentRow());
-        grid->setCurrentPosition(group, row);
-        window.updateCommandEnabling(grid->currentChannelNo());
+        window.updateCommandEnabling(window.channelCommands().runAtPosition(code));
     });
 }
 

@@ -38,12 +38,9 @@ struct Fixture {
         doc.channels.append(r);
         return doc.channels.at(doc.channels.count() - 1);
     }
-    void set(int n, int col, QString value)
+    void set(int n, int col, const QString &value)
     {
-        int group = (n - 1) / 16;
-        int position = (n - 1) % 16 + 1;
-        editor.setCellData(group, position, col, value);
-        lastValue = value;
+        lastValue = editor.setCellData((n - 1) / 16, (n - 1) % 16 + 1, col, value);
     }
     ChannelRecord &ch(int n) { return *doc.channels.byNumber(n); }
 

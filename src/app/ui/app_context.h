@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "app/ui/gui_prompt.h"
 #include "channels/channel_editor.h"
+#include "channels/channel_position.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
 
@@ -28,6 +29,9 @@ struct AppContext {
     Workspace ws;
     GuiPrompt prompt;
     ChannelEditor editor;
+    // The channel position the grid, the edit dialog and the channel
+    // commands share.
+    ChannelPosition channelPosition;
     QString programName = QStringLiteral("m52t-cps");
     // Device path of the simulated radio started for this run (--demo); the
     // port dialog offers it beside the system's ports.

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,9 +15,65 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace m52t::gui {
+
+QString arrayName(const QString &array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+QLabel *newLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QComboBox *newComboBox(QWidget *parent, const QString &name, const QStringList &items)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    return c;
+}
+
+QLineEdit *newLineEdit(QWidget *parent, const QString &name, const QString &allowed, bool upperCase,
+                       KeyFilter **filter)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    auto *keys = new KeyFilter(e, allowed, upperCase);
+    e->installEventFilter(keys);
+    if (filter)
+        *filter = keys;
+    return e;
+}
+
+QCheckBox *newCheckBox(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    return c;
+}
+
+QPushButton *newPushButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QRadioButton *newRadioButton(QWidget *parent, const QString &name, const QString &text,
+                             QButtonGroup *group, int id)
+{
+    auto *r = new QRadioButton(text, parent);
+    r->setObjectName(name);
+    group->addButton(r, id);
+    return r;
+}
 
 QDialogButtonBox *okCancelButtons(QDialog *dialog, const LanguageTexts &texts, QPushButton **ok,
                                   QPushButton **cancel)

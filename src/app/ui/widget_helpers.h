@@ -1,13 +1,19 @@
 #pragma once
-// Small helpers every page uses for its lists, check boxes and keys.
+// Small helpers every page uses for its controls, lists, check boxes and
+// keys.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDialog;
 class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace m52t {
@@ -15,6 +21,24 @@ class LanguageTexts;
 }
 
 namespace m52t::gui {
+
+class KeyFilter;
+
+// The objectName of one control of a control array: "Combo2(4)".
+QString arrayName(const QString &array, int index);
+
+// Controls named for their objectName, children of parent. A text box takes
+// its keys through a KeyFilter with allowed and upperCase; *filter, when
+// given, receives that filter (to change what it allows later).
+QLabel *newLabel(QWidget *parent, const QString &name, const QString &text = QString());
+QComboBox *newComboBox(QWidget *parent, const QString &name, const QStringList &items = QStringList());
+QLineEdit *newLineEdit(QWidget *parent, const QString &name, const QString &allowed = QString(),
+                       bool upperCase = false, KeyFilter **filter = nullptr);
+QCheckBox *newCheckBox(QWidget *parent, const QString &name, const QString &text = QString());
+QPushButton *newPushButton(QWidget *parent, const QString &name, const QString &text = QString());
+// A radio button in group under id.
+QRadioButton *newRadioButton(QWidget *parent, const QString &name, const QString &text,
+                             QButtonGroup *group, int id);
 
 // The OK (#9017) and Cancel (#9018) buttons of a dialog, named CommandOK and
 // CommandCancel, wired to accept() and reject(); OK is the default button.

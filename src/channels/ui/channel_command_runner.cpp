@@ -29,6 +29,14 @@ int ChannelCommandRunner::run(int code, int group, int row)
     return m_commands.run(command, group, row);
 }
 
+int ChannelCommandRunner::runAtPosition(int code)
+{
+    ChannelPosition &position = m_ctx.channelPosition;
+    const int group = position.group();
+    position.set(group, run(code, group, position.position()));
+    return position.channelNo();
+}
+
 CommandEnabling ChannelCommandRunner::enabling(int channelNo) const
 {
     return commandEnabling(m_ctx.ws.doc.channels, channelNo, m_clipboard);

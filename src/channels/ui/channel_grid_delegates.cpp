@@ -31,9 +31,9 @@ bool isEnter(const QKeyEvent *key)
 // a shift in the TX column while UseOffset is on.
 QString allowedFor(int column, bool offset)
 {
-    if (column == ChannelGridModel::ColName)
+    if (column == ChannelGridModel::GridName)
         return QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    if (column == ChannelGridModel::ColTx && offset)
+    if (column == ChannelGridModel::GridTx && offset)
         return QStringLiteral("0123456789.+-");
     return QStringLiteral("0123456789.");
 }
@@ -165,14 +165,14 @@ QWidget *FrequencyDelegate::createEditor(QWidget *parent, const QStyleOptionView
 {
     auto *edit = new QLineEdit(parent);
     const int column = index.column();
-    edit->setObjectName(column == ChannelGridModel::ColName ? QStringLiteral("Text2")
-                                                            : QStringLiteral("Text1"));
+    edit->setObjectName(column == ChannelGridModel::GridName ? QStringLiteral("Text2")
+                                                             : QStringLiteral("Text1"));
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignCenter);
     // No standard menu: the right button shows the channel menu of the grid.
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->installEventFilter(new KeyFilter(edit, allowedFor(column, m_model.offsetMode()),
-                                           column == ChannelGridModel::ColName));
+                                           column == ChannelGridModel::GridName));
     edit->setAccessibleName(m_model.headerData(column, Qt::Horizontal).toString());
     remember(edit, index);
     return edit;
@@ -185,9 +185,9 @@ void FrequencyDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
         return;
     QString text = index.data(Qt::EditRole).toString();
     // A new channel's TX starts as its RX.
-    if (text.isEmpty() && index.column() == ChannelGridModel::ColTx && !m_model.offsetMode())
-        text = m_model.cellText(index.row(), ChannelGridModel::ColRx);
-    if (index.column() == ChannelGridModel::ColName)
+    if (text.isEmpty() && index.column() == ChannelGridModel::GridTx && !m_model.offsetMode())
+        text = m_model.cellText(index.row(), ChannelGridModel::GridRx);
+    if (index.column() == ChannelGridModel::GridName)
         text = text.left(text.indexOf(QChar(0)));   // -1 keeps it whole
     edit->setText(text);
     if (!text.isEmpty())
@@ -209,7 +209,7 @@ QWidget *ChoiceDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     auto *combo = new QComboBox(parent);
     const int column = index.column();
     // Combo1 serves both tone columns; Combo2..Combo5 the columns after.
-    const int number = column <= ChannelGridModel::ColTxTone ? 1 : column - 4;
+    const int number = column <= ChannelGridModel::GridTxTone ? 1 : column - 4;
     combo->setObjectName(QStringLiteral("Combo%1").arg(number));
     combo->addItems(m_model.choices(column));
     combo->setMaxVisibleItems(16);

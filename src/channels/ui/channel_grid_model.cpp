@@ -1,7 +1,7 @@
 #include "channels/ui/channel_grid_model.h"
 
 #include "app/ui/app_context.h"
-#include "channels/tone_list.h"
+#include "channels/channel_fields.h"
 
 #include <QBrush>
 #include <QColor>
@@ -26,20 +26,17 @@ QString choiceText(const QStringList &list, int value)
     return list.value(value >= 0 && value < list.size() ? value : 0);
 }
 
-qint16 fieldOf(const ChannelRecord &r, int column)
-{
-    switch (column) {
-    case ChannelGridModel::ColRxTone: return r.rxTone;
-    case ChannelGridModel::ColTxTone: return r.txTone;
-    case ChannelGridModel::ColPower: return r.txPower;
-    case ChannelGridModel::ColScan: return r.scanSkip;
-    case ChannelGridModel::ColOptSignal: return r.optSignal;
-    case ChannelGridModel::ColSpacing: return r.spacing;
-    default: return 0;
-    }
-}
+// The column code each grid column edits.
+constexpr int kFieldCodes[ChannelGridModel::GridColumnCount] = {
+    0, ColRxFre, ColTxFre, ColName, ColRxTone, ColTxTone, ColTxPower, ColScanSkip,
+    ColOptSignal, ColSpacing, 0};
 
 } // namespace
+
+int ChannelGridModel::fieldCode(int column)
+{
+    return column >= 0 && column < GridColumnCount ? kFieldCodes[column] : 0;
+}
 
 ChannelGridModel::ChannelGridModel(AppContext &ctx, QObject *parent)
     : QAbstractTableModel(parent), m_ctx(ctx), m_offset(ctx.settings.habits.useOffset)
@@ -54,7 +51,7 @@ int ChannelGridModel::rowCount(const QModelIndex &parent) const
 
 int ChannelGridModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : GridColumnCount;
 }
 
 int ChannelGridModel::channelNoAt(int row) const
@@ -71,9 +68,9 @@ const ChannelRecord *ChannelGridModel::recordAt(int row) const
 
 QString ChannelGridModel::cellText(int row, int column) const
 {
-    if (column == ColNo)
+    if (column == GridNo)
         return QString::number(row + 1);
-    if (column == ColDetails)
+    if (column == GridDetails)
         return QStringLiteral(">>");
     const ChannelRecord *r = recordAt(row);
     if (!r)
@@ -86,15 +83,15 @@ QString ChannelGridModel::cellText(int row, int column) const
     if (rx.isEmpty())
         return QString();   // a slot without a frequency shows as an empty row
     switch (column) {
-    case ColRx: return rx;
-    case ColTx: return shown.txFreText(*r, m_offset);
-    case ColName: return QString();
-    case ColRxTone:
-    case ColTxTone:
-    case ColPower:
-    case ColScan:
-    case ColOptSignal:
-    case ColSpacing: return choiceText(choices(column), fieldOf(*r, column));
+    case GridRx: return rx;
+    case GridTx: return shown.txFreText(*r, m_offset);
+    case GridName: return QString();
+    case GridRxTone:
+    case GridTxTone:
+    case GridPower:
+    case GridScan:
+    case GridOptSignal:
+    case GridSpacing: return choiceText(choices(column), fieldValue(*r, fieldCode(column)));
     default: return QString();
     }
 }
@@ -102,7 +99,7 @@ QString ChannelGridModel::cellText(int row, int column) const
 int ChannelGridModel::choiceValue(int row, int column) const
 {
     const ChannelRecord *r = recordAt(row);
-    return r ? fieldOf(*r, column) : -1;
+    return r ? fieldValue(*r, fieldCode(column)) : -1;
 }
 
 QVariant ChannelGridModel::data(const QModelIndex &index, int role) const
@@ -118,15 +115,15 @@ QVariant ChannelGridModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::ForegroundRole:
-        if (column == ColNo)
+        if (column == GridNo)
             return QBrush(kNumberColour);
-        if (column == ColDetails)
+        if (column == GridDetails)
             return QBrush(kDetailsColour);
         break;
     case Qt::BackgroundRole:
-        if (column == ColNo)   // the fixed column looks like the header
+        if (column == GridNo)   // the fixed column looks like the header
             return QBrush(QGuiApplication::palette().color(QPalette::Button));
-        if (column == ColDetails)
+        if (column == GridDetails)
             return QBrush(kDetailsBackground);
         break;
     case Qt::AccessibleDescriptionRole:
@@ -141,17 +138,17 @@ QString ChannelGridModel::headerText(int column) const
 {
     const LanguageTexts &t = m_ctx.texts;
     switch (column) {
-    case ColNo: return t.text(14001);
-    case ColRx: return t.text(14002);
-    case ColTx: return m_offset ? t.text(14100) : t.text(14003);
-    case ColName: return t.text(14004);
-    case ColRxTone: return t.text(14005);
-    case ColTxTone: return t.text(14006);
-    case ColPower: return t.text(14007);
-    case ColScan: return t.text(14008);
-    case ColOptSignal: return t.text(14009);
-    case ColSpacing: return t.text(14010);
-    case ColDetails: return t.text(14011);
+    case GridNo: return t.text(14001);
+    case GridRx: return t.text(14002);
+    case GridTx: return m_offset ? t.text(14100) : t.text(14003);
+    case GridName: return t.text(14004);
+    case GridRxTone: return t.text(14005);
+    case GridTxTone: return t.text(14006);
+    case GridPower: return t.text(14007);
+    case GridScan: return t.text(14008);
+    case GridOptSignal: return t.text(14009);
+    case GridSpacing: return t.text(14010);
+    case GridDetails: return t.text(14011);
     default: return QString();
     }
 }
@@ -178,9 +175,9 @@ QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.column() == ColNo)
+    if (!index.isValid() || index.column() == GridNo)
         return Qt::NoItemFlags;   // the position column is fixed: never current
-    if (index.column() == ColDetails || m_locked)
+    if (index.column() == GridDetails || m_locked)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
@@ -190,10 +187,10 @@ bool ChannelGridModel::setData(const QModelIndex &index, const QVariant &value, 
     if (role != Qt::EditRole || !index.isValid() || m_committing || m_locked)
         return false;
     const int column = index.column();
-    if (column < ColRx || column > ColSpacing)
+    if (column < GridRx || column > GridSpacing)
         return false;
     QString cell = value.toString();
-    if (column == ColRx) {
+    if (column == GridRx) {
         // The RX box commits its text formatted "#0.00000"; an empty box
         // deletes the channel, anything that is not a number goes on as
         // typed and is replaced by the band edge on the way.
@@ -201,20 +198,18 @@ bool ChannelGridModel::setData(const QModelIndex &index, const QVariant &value, 
             cell = formatMhz(d->rounded());
         else
             cell = cell.trimmed();
-    } else if (column == ColTx) {
+    } else if (column == GridTx) {
         // Only a number is a TX entry; an emptied box or a lone "+" or "."
         // is dropped and the row shows the stored TX again.
         if (!isNumeric(cell)) {
             refreshRow(index.row());
             return false;
         }
-    } else if (column >= ColRxTone) {
+    } else if (column >= GridRxTone) {
         cell = QString::number(value.toInt());
     }
-    int group = m_group;
-    int position = index.row() + 1;
     m_committing = true;
-    m_ctx.editor.setCellData(group, position, column, cell);
+    m_ctx.editor.setCellData(m_group, index.row() + 1, fieldCode(column), cell);
     m_committing = false;
     return true;
 }
@@ -230,8 +225,8 @@ void ChannelGridModel::setGroup(int group)
 void ChannelGridModel::setOffsetMode(bool on)
 {
     m_offset = on;
-    Q_EMIT headerDataChanged(Qt::Horizontal, ColTx, ColTx);
-    Q_EMIT dataChanged(index(0, ColTx), index(kRows - 1, ColTx));
+    Q_EMIT headerDataChanged(Qt::Horizontal, GridTx, GridTx);
+    Q_EMIT dataChanged(index(0, GridTx), index(kRows - 1, GridTx));
 }
 
 void ChannelGridModel::setLocked(bool locked)
@@ -245,26 +240,15 @@ void ChannelGridModel::setLocked(bool locked)
 void ChannelGridModel::retranslate()
 {
     const LanguageTexts &t = m_ctx.texts;
-    m_tones = toneTexts(t.text(14013));
-    m_powers = QStringList{t.text(14014), t.text(14015), t.text(14016)};
-    m_scan = QStringList{t.text(14017), t.text(14018)};
-    m_optSignal = QStringList{t.text(14013), t.text(14019)};
-    m_spacing = QStringList{t.text(14020), t.text(14021), t.text(14022)};
-    Q_EMIT headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    for (int c = 0; c < GridColumnCount; ++c)
+        m_choices[c] = choiceTexts(fieldCode(c), ChoiceStyle::Grid, t);
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, GridColumnCount - 1);
     refreshAll();
 }
 
 QStringList ChannelGridModel::choices(int column) const
 {
-    switch (column) {
-    case ColRxTone:
-    case ColTxTone: return m_tones;
-    case ColPower: return m_powers;
-    case ColScan: return m_scan;
-    case ColOptSignal: return m_optSignal;
-    case ColSpacing: return m_spacing;
-    default: return QStringList();
-    }
+    return column >= 0 && column < GridColumnCount ? m_choices[column] : QStringList();
 }
 
 void ChannelGridModel::refreshRow(int row)
@@ -273,12 +257,12 @@ void ChannelGridModel::refreshRow(int row)
         return;
     // The whole row at once: a single-cell change would make the view
     // reload an open editor and lose what is being typed.
-    Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    Q_EMIT dataChanged(index(row, 0), index(row, GridColumnCount - 1));
 }
 
 void ChannelGridModel::refreshAll()
 {
-    Q_EMIT dataChanged(index(0, 0), index(kRows - 1, ColumnCount - 1));
+    Q_EMIT dataChanged(index(0, 0), index(kRows - 1, GridColumnCount - 1));
 }
 
 } // namespace m52t::gui

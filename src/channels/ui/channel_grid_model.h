@@ -1,12 +1,14 @@
 #pragma once
 // The channel grid's table: the sixteen positions of one group of the
-// document's channel table, eleven columns whose numbers are the column codes
-// of ChannelEditor::setCellData (0 the position, 1..9 the fields, 10 the
-// ">>" cell that opens the edit dialog). Every answer is read from the table
-// when asked, so a group switch costs one repaint; every edit goes through the
-// single write path.
+// document's channel table in eleven grid columns: the position, nine fields
+// and the ">>" cell that opens the edit dialog. A grid column is a place in
+// the view, not a column code of SetCellData: fieldCode() maps one to the
+// other. Every answer is read from the table when asked, so a group switch
+// costs one repaint; every edit goes through the single write path.
 #include <QAbstractTableModel>
 #include <QStringList>
+
+#include <array>
 
 namespace m52t {
 struct ChannelRecord;
@@ -19,21 +21,26 @@ struct AppContext;
 class ChannelGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column : int {
-        ColNo = 0,
-        ColRx = 1,
-        ColTx = 2,
-        ColName = 3,         // hidden: the name has no field in the record
-        ColRxTone = 4,
-        ColTxTone = 5,
-        ColPower = 6,
-        ColScan = 7,
-        ColOptSignal = 8,
-        ColSpacing = 9,
-        ColDetails = 10,
-        ColumnCount = 11,
+    // The grid columns, left to right.
+    enum GridColumn : int {
+        GridNo = 0,          // the position 1..16, fixed
+        GridRx = 1,
+        GridTx = 2,
+        GridName = 3,        // hidden: the name has no field in the record
+        GridRxTone = 4,
+        GridTxTone = 5,
+        GridPower = 6,
+        GridScan = 7,
+        GridOptSignal = 8,
+        GridSpacing = 9,
+        GridDetails = 10,    // ">>": opens the edit dialog, edits no field
+        GridColumnCount = 11,
     };
     static constexpr int kRows = 16;
+
+    // The column code of SetCellData a grid column edits, 0 for the position
+    // and ">>" columns.
+    static int fieldCode(int column);
 
     explicit ChannelGridModel(AppContext &ctx, QObject *parent = nullptr);
 
@@ -42,10 +49,10 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Hands the value to ChannelEditor::setCellData: the editor's text for
-    // columns 1 to 3 (RX formatted "#0.00000", TX only when it is a number),
-    // the list index for 4 to 9. The row is re-shown when the write path
-    // reports back.
+    // Hands the value to ChannelEditor::setCellData under the column's field
+    // code: the editor's text for the RX, TX and name columns (RX formatted
+    // "#0.00000", TX only when it is a number), the list index for the
+    // choice columns. The row is re-shown when the write path reports back.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // The group shown, 0..7.
@@ -60,7 +67,7 @@ public:
 
     // Re-reads the language texts (headers and lists).
     void retranslate();
-    // The list a choice column (4..9) offers, in index order.
+    // The list a choice column (tones to spacing) offers, in index order.
     QStringList choices(int column) const;
     // The field value behind a choice cell (the list index), -1 for no channel.
     int choiceValue(int row, int column) const;
@@ -86,11 +93,7 @@ private:
     bool m_offset = false;
     bool m_locked = false;
     bool m_committing = false;
-    QStringList m_tones;            // Combo1
-    QStringList m_powers;           // Combo2
-    QStringList m_scan;             // Combo3
-    QStringList m_optSignal;        // Combo4
-    QStringList m_spacing;          // Combo5
+    std::array<QStringList, GridColumnCount> m_choices;   // by grid column
 };
 
 } // namespace m52t::gui

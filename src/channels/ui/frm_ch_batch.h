@@ -1,6 +1,6 @@
 #pragma once
-// The batch channel window: sets chosen fields of a range of channels in one
-// step. Two panels share the window: the editing panel (Frame1) with the
+// The batch channel window: sets chosen fields of a range of channels at
+// once. Two panels share the window: the editing panel (Frame1) with the
 // controls of every offered function, and the selection panel (Frame2) where
 // the user picks which of the twenty functions are offered; that choice is
 // written to BatchFun.ini at every click. Apply runs the batch and leaves the
@@ -58,32 +58,36 @@ private:
     void normaliseBox(int index);
     void normaliseActiveBoxes();
 
-    QLabel *label(const QString &name, const QString &text);
-    QLineEdit *edit(int index, const QString &allowed, int maxLength);
-    QRadioButton *option(const QString &array, int index, const QString &text, QButtonGroup *group);
-    QComboBox *combo(int index, const QStringList &items);
+    // Text2(index): the box of the editing panel, normalised when it is left.
+    QLineEdit *box(int index, const QString &allowed, int maxLength);
 
     AppContext &m_ctx;
     BatchRandom m_random;
     bool m_bulk = false;   // selecting all/none saves once at the end
 
-    std::array<QRadioButton *, 2> m_option1{};
-    std::array<QLineEdit *, 2> m_text1{};
-    QLabel *m_label2 = nullptr;
-    QCheckBox *m_check4 = nullptr;
+    // The range.
+    QRadioButton *m_allChannels = nullptr;       // Option1(0)
+    QRadioButton *m_someChannels = nullptr;      // Option1(1)
+    std::array<QLineEdit *, 2> m_range{};        // Text1(0..1): first and last channel
+    QLabel *m_rangeToLabel = nullptr;            // Label2
+    QCheckBox *m_removeOutside = nullptr;        // Check4
 
-    QFrame *m_frame1 = nullptr;
-    QFrame *m_frame2 = nullptr;
-    QPushButton *m_commandFun = nullptr;
+    QFrame *m_editingPanel = nullptr;            // Frame1
+    QFrame *m_selectionPanel = nullptr;          // Frame2
+    QPushButton *m_panelButton = nullptr;        // CommandFun
 
-    std::array<QLineEdit *, 7> m_text2{};
-    std::array<QComboBox *, 11> m_combo1{};
-    std::array<QCheckBox *, 7> m_check1{};
-    std::array<QCheckBox *, 3> m_check3{};
-    std::array<QCheckBox *, 22> m_check2{};   // 4 and 5 (name and ID) have no function
-    std::array<QLabel *, 15> m_label3{};
-    std::array<QLabel *, 10> m_label4{};
-    QLabel *m_encodeStart = nullptr;
+    // The editing panel. The boxes and lists are indexed as their arrays.
+    std::array<QLineEdit *, 7> m_boxes{};        // Text2(0..6): RX start and step, shift,
+                                                 // TX start and step, tone intervals
+    std::array<QComboBox *, 11> m_lists{};       // Combo1(0..10): start tones, then one
+                                                 // value per field function
+    std::array<QCheckBox *, 7> m_fieldChecks{};  // Check1(0..6): scan skip .. compander
+    QCheckBox *m_decodeRandom = nullptr;         // Check3(0)
+    QCheckBox *m_encodeRandom = nullptr;         // Check3(1)
+    QCheckBox *m_encodeSameAsDecode = nullptr;   // Check3(2)
+    std::array<QLabel *, 15> m_functionLabels{}; // Label3(0..14); 4 and 5 (name, ID) unused
+    std::array<QLabel *, 10> m_boxLabels{};      // Label4(0..9); 7 and 8 (name, ID) unused
+    QLabel *m_encodeStartLabel = nullptr;        // LabelEncodeStart
 
     QButtonGroup *m_rxDir = nullptr;      // Option2
     QButtonGroup *m_txMode = nullptr;     // Option3
@@ -91,6 +95,9 @@ private:
     QButtonGroup *m_txDir = nullptr;      // Option5
     QButtonGroup *m_decodeDir = nullptr;  // Option9
     QButtonGroup *m_encodeDir = nullptr;  // Option10
+
+    // The selection panel.
+    std::array<QCheckBox *, 22> m_offered{};     // Check2(0..21); 4 and 5 (name, ID) unused
 
     std::array<QVector<QWidget *>, kBatchFunctionCount> m_editors;
 };

@@ -1,10 +1,10 @@
 #include "channels/ui/frm_ch_info_edit.h"
 
 #include "app/ui/app_context.h"
+#include "app/ui/page_names.h"
 #include "app/ui/shell.h"
 #include "app/ui/widget_helpers.h"
-#include "channels/tone_list.h"
-#include "channels/ui/frm_comm_ch_info.h"
+#include "channels/channel_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,6 @@ namespace m52t::gui {
 
 namespace {
 
-const QString kGrid = QStringLiteral("frmCommChInfo");
 const QString kDigits = QStringLiteral("0123456789");
 const QString kFrequency = QStringLiteral("0123456789.");
 const QString kShift = QStringLiteral("0123456789.+-");
@@ -38,43 +37,6 @@ constexpr int kCheckCodes[] = {ColScanSkip, ColEncrypt, ColTxInhibit, ColTalkaro
 enum Combo { RxTone, TxTone, Power, OptSignal, PttId, Spacing, BusyLock, RevTalk, AutoDial1, SigLogic, AutoDial2 };
 enum Check { ScanSkip, Encrypt, TxInhibit, Talkaround, Reverse, Whisper, Compander };
 
-qint16 comboField(const ChannelRecord &r, int which)
-{
-    switch (which) {
-    case RxTone: return r.rxTone;
-    case TxTone: return r.txTone;
-    case Power: return r.txPower;
-    case OptSignal: return r.optSignal;
-    case PttId: return r.pttId;
-    case Spacing: return r.spacing;
-    case BusyLock: return r.busyLock;
-    case RevTalk: return r.revTalkSel;
-    case AutoDial1: return r.autoDial1;
-    case SigLogic: return r.sigLogic;
-    case AutoDial2: return r.autoDial2;
-    default: return 0;
-    }
-}
-
-qint16 checkField(const ChannelRecord &r, int which)
-{
-    switch (which) {
-    case ScanSkip: return r.scanSkip;
-    case Encrypt: return r.encrypt;
-    case TxInhibit: return r.txInhibit;
-    case Talkaround: return r.talkaround;
-    case Reverse: return r.reverse;
-    case Whisper: return r.whisper;
-    case Compander: return r.compander;
-    default: return 0;
-    }
-}
-
-QString arrayName(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 void refill(QComboBox *combo, const QStringList &items)
 {
     combo->clear();
@@ -84,12 +46,13 @@ void refill(QComboBox *combo, const QStringList &items)
 } // namespace
 
 FrmCHInfoEdit::FrmCHInfoEdit(AppContext &ctx, Shell &shell, QWidget *parent)
-    : Page(ctx, shell, QStringLiteral("FrmCHInfoEdit"), parent)
+    : Page(ctx, shell, QLatin1String(pages::kChannelEdit), parent)
 {
     buildUi();
     applyTexts();
     fillLists();
     ctx.editor.addListener(this);
+    connect(&ctx.channelPosition, &ChannelPosition::changed, this, [this] { SetGridEditData(true); });
     SetGridEditData(true);
 }
 
@@ -100,6 +63,7 @@ FrmCHInfoEdit::~FrmCHInfoEdit()
     // this half-destroyed dialog.
     m_closing = true;
     context().editor.removeListener(this);
+    disconnect(&context().channelPosition, nullptr, this, nullptr);
     const auto children = findChildren<QObject *>();
     for (QObject *child : children) {
         child->disconnect(this);
@@ -107,22 +71,15 @@ FrmCHInfoEdit::~FrmCHInfoEdit()
     }
 }
 
-frmCommChInfo *FrmCHInfoEdit::grid() const
-{
-    return qobject_cast<frmCommChInfo *>(shell().page(kGrid));
-}
-
 void FrmCHInfoEdit::buildUi()
 {
     const auto label = [this](const QString &name) {
-        auto *l = new QLabel(this);
-        l->setObjectName(name);
+        QLabel *l = newLabel(this, name);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
     const auto combo = [this](const QString &name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(name);
+        QComboBox *c = newComboBox(this, name);
         c->setMaxVisibleItems(16);
         // Every list as wide as its column, whatever it holds.
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -130,11 +87,10 @@ void FrmCHInfoEdit::buildUi()
         c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return c;
     };
-    const auto lineEdit = [this](const QString &name, const QString &allowed, bool upper) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(name);
+    const auto lineEdit = [this](const QString &name, const QString &allowed, bool upper,
+                                 KeyFilter **filter = nullptr) {
+        QLineEdit *e = newLineEdit(this, name, allowed, upper, filter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
-        e->installEventFilter(new KeyFilter(e, allowed, upper));
         e->installEventFilter(this);   // select-all on focus
         return e;
     };
@@ -153,13 +109,10 @@ void FrmCHInfoEdit::buildUi()
     connect(m_positionCombo, &QComboBox::activated, this, &FrmCHInfoEdit::selectorPicked);
 
     for (int i = 0; i < 4; ++i)
-        m_textLabels[i] = label(arrayName("Label2", i));
+        m_textLabels[i] = label(arrayName(QStringLiteral("Label2"), i));
     m_rx = lineEdit(QStringLiteral("Text1"), kFrequency, false);
-    m_tx = lineEdit(QStringLiteral("Text2"), QString(), false);
-    m_tx->removeEventFilter(this);
-    m_txFilter = new KeyFilter(m_tx, kFrequency);
-    m_tx->installEventFilter(m_txFilter);
-    m_tx->installEventFilter(this);
+    // The TX box takes "+" and "-" as well while UseOffset is on (updateTxFilter).
+    m_tx = lineEdit(QStringLiteral("Text2"), kFrequency, false, &m_txFilter);
     const int freqWidth = m_rx->fontMetrics().horizontalAdvance(QStringLiteral("+888.888888")) + 16;
     m_rx->setMinimumWidth(freqWidth);
     m_tx->setMinimumWidth(freqWidth);
@@ -169,7 +122,7 @@ void FrmCHInfoEdit::buildUi()
     connect(m_tx, &QLineEdit::editingFinished, this, &FrmCHInfoEdit::commitTx);
 
     for (int i = 0; i < kNameBoxes; ++i) {
-        QLineEdit *box = lineEdit(arrayName("Text3", i), kNameChars, true);
+        QLineEdit *box = lineEdit(arrayName(QStringLiteral("Text3"), i), kNameChars, true);
         box->setMaxLength(1);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
@@ -190,25 +143,22 @@ void FrmCHInfoEdit::buildUi()
     connect(m_idCode, &QLineEdit::editingFinished, this, &FrmCHInfoEdit::commitIdCode);
 
     for (int i = 0; i < kCombos; ++i) {
-        m_comboLabels[i] = label(arrayName("Label3", i));
-        m_combos[i] = combo(arrayName("Combo2", i));
+        m_comboLabels[i] = label(arrayName(QStringLiteral("Label3"), i));
+        m_combos[i] = combo(arrayName(QStringLiteral("Combo2"), i));
         m_comboLabels[i]->setBuddy(m_combos[i]);
         connect(m_combos[i], &QComboBox::activated, this, [this, i] { comboPicked(i); });
     }
     m_busyMaster = combo(QStringLiteral("Combo3"));
     m_busyMaster->hide();
     for (int i = 0; i < kChecks; ++i) {
-        m_checks[i] = new QCheckBox(this);
-        m_checks[i]->setObjectName(arrayName("Check1", i));
+        m_checks[i] = newCheckBox(this, arrayName(QStringLiteral("Check1"), i));
         connect(m_checks[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
     }
 
-    m_helpButton = new QPushButton(this);
-    m_helpButton->setObjectName(QStringLiteral("CommandHelp"));
+    m_helpButton = newPushButton(this, QStringLiteral("CommandHelp"));
     m_helpButton->setAutoDefault(false);
     connect(m_helpButton, &QPushButton::clicked, this, [this] { shell().showHelp(3100); });
-    m_closeButton = new QPushButton(this);
-    m_closeButton->setObjectName(QStringLiteral("CommandClose"));
+    m_closeButton = newPushButton(this, QStringLiteral("CommandClose"));
     m_closeButton->setAutoDefault(false);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -330,36 +280,22 @@ void FrmCHInfoEdit::applyTexts()
     setAccessibleName(windowTitle());
 }
 
-QStringList FrmCHInfoEdit::dtmfList() const
+QStringList FrmCHInfoEdit::choices(int which) const
 {
-    // "Off", then the numbers of the code memories that hold digits.
-    QStringList items{context().texts.text(14013)};
-    const auto &memories = context().ws.doc.dtmf.codeMemory;
-    for (int i = 0; i < int(memories.size()); ++i)
-        if (memories[i].len > 0)
-            items << QString::number(i + 1);
-    return items;
+    return choiceTexts(kComboCodes[which], ChoiceStyle::Dialog, context().texts,
+                       dialMemories(context().ws.doc));
 }
 
 void FrmCHInfoEdit::fillLists()
 {
-    const LanguageTexts &t = context().texts;
     const bool wand = m_wandToSave;
     m_wandToSave = false;
-    const QStringList tones = toneTexts(t.text(15030));
-    refill(m_combos[RxTone], tones);
-    refill(m_combos[TxTone], tones);
-    refill(m_combos[Power], {t.text(15044), t.text(15045), t.text(15046)});
-    refill(m_combos[OptSignal], {t.text(15030), t.text(15043)});
-    refill(m_combos[PttId], {t.text(15030), t.text(15037), t.text(15038), t.text(15039)});
-    refill(m_combos[Spacing], {t.text(15040), t.text(15041), t.text(15042)});
-    refill(m_busyMaster, {t.text(15030), t.text(15031), t.text(15032), t.text(15033)});
-    refill(m_combos[BusyLock], {t.text(15030), t.text(15031), t.text(15032)});
-    refill(m_combos[RevTalk], {t.text(15034), t.text(15035)});
-    refill(m_combos[SigLogic], {t.text(15050), t.text(15051)});
-    const QStringList dtmf = dtmfList();
-    refill(m_combos[AutoDial1], dtmf);
-    refill(m_combos[AutoDial2], dtmf);
+    for (int i = 0; i < kCombos; ++i)
+        refill(m_combos[i], choices(i));
+    // The master list holds every busy-lock choice; the box shows those the
+    // channel can take (fillBusyLock).
+    refill(m_busyMaster, choices(BusyLock));
+    refill(m_combos[BusyLock], choices(BusyLock).mid(0, 3));
     m_wandToSave = wand;
 }
 
@@ -367,24 +303,20 @@ void FrmCHInfoEdit::SetGridEditData(bool rIsGridChange)
 {
     if (m_filling || m_closing)
         return;
-    frmCommChInfo *g = grid();
+    ChannelPosition &shared = context().channelPosition;
     if (rIsGridChange) {
         if (m_pushing)
-            return;   // the grid is following this dialog
-        if (g) {
-            m_group = g->currentGroup();
-            m_position = g->currentRow();
-        }
+            return;   // the position is following this dialog
+        m_group = shared.group();
+        m_position = shared.position();
     } else {
         m_group = qMax(0, m_groupCombo->currentIndex());
         if (m_positionCombo->currentIndex() < 0)
             m_positionCombo->setCurrentIndex(0);
         m_position = m_positionCombo->currentIndex() + 1;
-        if (g) {
-            m_pushing = true;
-            g->setCurrentPosition(m_group, m_position);
-            m_pushing = false;
-        }
+        m_pushing = true;
+        shared.set(m_group, m_position);
+        m_pushing = false;
     }
     fill();
 }
@@ -430,17 +362,17 @@ void FrmCHInfoEdit::fill()
             if (i == BusyLock) {
                 busyShown = fillBusyLock(*r);
             } else if (i == AutoDial1 || i == AutoDial2) {
-                const int value = comboField(*r, i);
+                const int value = fieldValue(*r, kComboCodes[i]);
                 const int at = value > 0 ? c->findText(QString::number(value)) : 0;
                 c->setCurrentIndex(at >= 0 ? at : 0);
             } else {
-                selectByIndex(c, comboField(*r, i));
+                selectByIndex(c, fieldValue(*r, kComboCodes[i]));
             }
         }
         m_combos[Power]->setEnabled(!isRestrictedPowerBand(context().ws.band));
         for (int i = 0; i < kChecks; ++i) {
             m_checks[i]->setEnabled(true);
-            setCheckValue(m_checks[i], checkField(*r, i));
+            setCheckValue(m_checks[i], fieldValue(*r, kCheckCodes[i]));
         }
         // One of the two switches applies, as RevTalkSel says.
         const bool talkaround = m_combos[RevTalk]->currentIndex() != 0;
@@ -525,7 +457,7 @@ void FrmCHInfoEdit::rebuildAutoDialLists()
 {
     const bool wand = m_wandToSave;
     m_wandToSave = false;
-    const QStringList items = dtmfList();
+    const QStringList items = choices(AutoDial1);
     for (int which : {int(AutoDial1), int(AutoDial2)}) {
         QComboBox *c = m_combos[which];
         const bool blank = c->currentIndex() < 0;
@@ -574,10 +506,7 @@ void FrmCHInfoEdit::write(int column, const QString &value)
 {
     if (m_closing)
         return;
-    int group = m_group;
-    int position = m_position;
-    QString v = value;
-    context().editor.setCellData(group, position, column, v);
+    context().editor.setCellData(m_group, m_position, column, value);
 }
 
 void FrmCHInfoEdit::commitRx()

@@ -1,8 +1,9 @@
 #pragma once
 // The channel edit dialog: every field of one channel at once, including
-// those the grid has no column for. It is modeless and follows the grid's
-// position both ways: a move in the grid shows the new channel here, and a
-// group or channel chosen here moves the grid. Every change goes through
+// those the grid has no column for. It is modeless and shows the shared
+// channel position, which the grid leads: a move in the grid shows the new
+// channel here, and a group or channel chosen here moves the position (and
+// with it the grid). Every change goes through
 // ChannelEditor::setCellData with the field's column code, and the dialog is
 // then redrawn from the channel table.
 //
@@ -21,7 +22,6 @@ class QPushButton;
 
 namespace m52t::gui {
 
-class frmCommChInfo;
 class KeyFilter;
 
 class FrmCHInfoEdit : public Page, public ChannelEditListener {
@@ -30,9 +30,9 @@ public:
     FrmCHInfoEdit(AppContext &ctx, Shell &shell, QWidget *parent = nullptr);
     ~FrmCHInfoEdit() override;
 
-    // Redraws the dialog. With rIsGridChange the dialog takes the grid's
-    // current position (its own when the grid is closed); without, its
-    // selectors set the position and the grid follows.
+    // Redraws the dialog. With rIsGridChange the dialog takes the shared
+    // channel position; without, its selectors set the shared position and
+    // the grid follows.
     void SetGridEditData(bool rIsGridChange);
     // TX label and field as the signed shift (true) or the absolute TX;
     // called when UseOffset changes.
@@ -75,8 +75,8 @@ private:
     void buildUi();
     void applyTexts();
     void fillLists();
-    QStringList dtmfList() const;
-    frmCommChInfo *grid() const;
+    // The list of Combo2(which), in index order.
+    QStringList choices(int which) const;
 
     void fill();
     void showEmpty();

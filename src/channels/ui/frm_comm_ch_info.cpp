@@ -1,11 +1,11 @@
 #include "channels/ui/frm_comm_ch_info.h"
 
 #include "app/ui/app_context.h"
+#include "app/ui/page_names.h"
 #include "app/ui/shell.h"
 #include "app/ui/widget_helpers.h"
 #include "channels/ui/channel_grid_delegates.h"
 #include "channels/ui/channel_grid_model.h"
-#include "channels/ui/frm_ch_info_edit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,12 +26,11 @@ namespace m52t::gui {
 
 namespace {
 
-const QString kEditDialog = QStringLiteral("FrmCHInfoEdit");
-
-// Column widths of the original layout in twips (15 to a pixel); the grid
-// widens a column when its header or texts need more.
-constexpr int kTwipWidths[ChannelGridModel::ColumnCount] = {740, 1300, 1300, 0, 1200, 1200,
-                                                            1000, 1000, 1000, 1100, 1400};
+// The narrowest width of each grid column in pixels, so that the grid keeps
+// its proportions with a small font; a column widens when its header or
+// texts need more.
+constexpr int kMinWidths[ChannelGridModel::GridColumnCount] = {49, 86, 86, 0, 80, 80,
+                                                               66, 66, 66, 73, 93};
 
 bool isEnterKey(const QKeyEvent *key)
 {
@@ -98,7 +97,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && index.column() == ChannelGridModel::ColDetails) {
+        if (index.isValid() && index.column() == ChannelGridModel::GridDetails) {
             m_page->openDetails();
             event->accept();
             return;
@@ -127,7 +126,7 @@ protected:
         if (isEnterKey(event)) {
             // Enter on the grid itself starts editing the cell; on ">>" it
             // opens the edit dialog.
-            if (currentIndex().column() == ChannelGridModel::ColDetails)
+            if (currentIndex().column() == ChannelGridModel::GridDetails)
                 m_page->openDetails();
             else
                 m_page->enterGridEdit();
@@ -162,7 +161,7 @@ private:
 };
 
 frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
-    : Page(ctx, shell, QStringLiteral("frmCommChInfo"), parent)
+    : Page(ctx, shell, QLatin1String(pages::kChannelGrid), parent)
 {
     m_model = new ChannelGridModel(ctx, this);
     m_model->setLocked(ctx.settings.lock != 0);
@@ -171,19 +170,25 @@ frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
 
     // Load: the first group, row 1, column 1; the editor opens on the first
     // activation.
-    m_view->selectionModel()->setCurrentIndex(m_model->index(0, ChannelGridModel::ColRx),
+    m_view->selectionModel()->setCurrentIndex(m_model->index(0, ChannelGridModel::GridRx),
                                               QItemSelectionModel::ClearAndSelect);
     m_loaded = true;
     updateCaption();
     applyLock();
     m_groupCombo->setEnabled(true);   // the group selector stays usable in lock mode
 
+    // The grid opens on group 1, row 1 and leads the shared position from
+    // there; a move made elsewhere (the edit dialog, a channel command) is
+    // followed without opening an editor.
+    ctx.channelPosition.set(0, 1);
+    connect(&ctx.channelPosition, &ChannelPosition::changed, this, &frmCommChInfo::setCurrentPosition);
     ctx.editor.addListener(this);
 }
 
 frmCommChInfo::~frmCommChInfo()
 {
     context().editor.removeListener(this);
+    disconnect(&context().channelPosition, nullptr, this, nullptr);
     // Closing hands a pending edit over; a window destroyed without being
     // closed drops it rather than raising a message box on its way out.
     InvalidEdit();
@@ -199,22 +204,18 @@ frmCommChInfo::~frmCommChInfo()
 
 void frmCommChInfo::buildUi()
 {
-    m_groupLabel = new QLabel(this);
-    m_groupLabel->setObjectName(QStringLiteral("Label1"));
-    m_groupCombo = new QComboBox(this);
-    m_groupCombo->setObjectName(QStringLiteral("Combo7"));
+    m_groupLabel = newLabel(this, QStringLiteral("Label1"));
+    m_groupCombo = newComboBox(this, QStringLiteral("Combo7"));
     for (int g = 1; g <= 8; ++g)
         m_groupCombo->addItem(QString::number(g));
     m_groupLabel->setBuddy(m_groupCombo);
     m_groupCombo->installEventFilter(new EnterAsTab(m_groupCombo));
     connect(m_groupCombo, &QComboBox::activated, this, &frmCommChInfo::groupChosen);
 
-    m_editButton = new QPushButton(this);
-    m_editButton->setObjectName(QStringLiteral("CommandCHInfoEdit"));
+    m_editButton = newPushButton(this, QStringLiteral("CommandCHInfoEdit"));
     m_editButton->setAutoDefault(false);
     connect(m_editButton, &QPushButton::clicked, this, &frmCommChInfo::openDetails);
-    m_helpButton = new QPushButton(this);
-    m_helpButton->setObjectName(QStringLiteral("CommandHelp"));
+    m_helpButton = newPushButton(this, QStringLiteral("CommandHelp"));
     m_helpButton->setAutoDefault(false);
     connect(m_helpButton, &QPushButton::clicked, this, [this] { shell().showHelp(3100); });
 
@@ -223,9 +224,9 @@ void frmCommChInfo::buildUi()
     m_view->setModel(m_model);
     m_freqDelegate = new FrequencyDelegate(*m_model, this);
     m_choiceDelegate = new ChoiceDelegate(*m_model, this);
-    for (int c = ChannelGridModel::ColRx; c <= ChannelGridModel::ColName; ++c)
+    for (int c = ChannelGridModel::GridRx; c <= ChannelGridModel::GridName; ++c)
         m_view->setItemDelegateForColumn(c, m_freqDelegate);
-    for (int c = ChannelGridModel::ColRxTone; c <= ChannelGridModel::ColSpacing; ++c)
+    for (int c = ChannelGridModel::GridRxTone; c <= ChannelGridModel::GridSpacing; ++c)
         m_view->setItemDelegateForColumn(c, m_choiceDelegate);
     for (GridEditorDelegate *d : {static_cast<GridEditorDelegate *>(m_freqDelegate),
                                   static_cast<GridEditorDelegate *>(m_choiceDelegate)}) {
@@ -233,7 +234,7 @@ void frmCommChInfo::buildUi()
         connect(d, &GridEditorDelegate::tabPressed, this, &frmCommChInfo::editorTab);
         connect(d, &GridEditorDelegate::helpRequested, this, &frmCommChInfo::showHelpFor);
     }
-    m_view->setColumnHidden(ChannelGridModel::ColName, true);
+    m_view->setColumnHidden(ChannelGridModel::GridName, true);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Editors open on every cell entered (by the page); typing on a cell
@@ -299,17 +300,17 @@ void frmCommChInfo::sizeColumns()
     probe.addItem(QStringLiteral("M"));
     const int comboExtra = probe.sizeHint().width() - probe.fontMetrics().horizontalAdvance(QStringLiteral("M"));
     int total = 0;
-    for (int c = 0; c < ChannelGridModel::ColumnCount; ++c) {
-        if (c == ChannelGridModel::ColName)
+    for (int c = 0; c < ChannelGridModel::GridColumnCount; ++c) {
+        if (c == ChannelGridModel::GridName)
             continue;
-        int width = kTwipWidths[c] / 15;
+        int width = kMinWidths[c];
         width = qMax(width, header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         // Frequencies and list texts must fit, the lists with their arrow.
         width = qMax(width, cells.horizontalAdvance(QStringLiteral("+888.88888")) + 16);
         for (const QString &choice : m_model->choices(c))
             width = qMax(width, cells.horizontalAdvance(choice) + comboExtra + 8);
-        if (c == ChannelGridModel::ColNo || c == ChannelGridModel::ColDetails)
-            width = qMax(kTwipWidths[c] / 15,
+        if (c == ChannelGridModel::GridNo || c == ChannelGridModel::GridDetails)
+            width = qMax(kMinWidths[c],
                          header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         m_view->setColumnWidth(c, width);
         total += width;
@@ -321,7 +322,7 @@ void frmCommChInfo::sizeColumns()
 void frmCommChInfo::updateCaption()
 {
     const LanguageTexts &t = context().texts;
-    // The caption as the program has always written it, closing bracket
+    // Users and the help pages know this caption, its lone closing bracket
     // included.
     setWindowTitle(t.text(14050) + QLatin1Char(' ') + QString::number(currentGroup() + 1) +
                    QStringLiteral(" --- ") + t.text(14012) + QLatin1Char(' ') +
@@ -348,7 +349,7 @@ int frmCommChInfo::currentChannelNo() const
 int frmCommChInfo::currentColumn() const
 {
     const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? current.column() : ChannelGridModel::ColRx;
+    return current.isValid() ? current.column() : ChannelGridModel::GridRx;
 }
 
 QWidget *frmCommChInfo::activeEditor() const
@@ -368,14 +369,14 @@ QModelIndex frmCommChInfo::entryTarget(const QModelIndex &index) const
         return index;
     const int row = index.row();
     int column = index.column();
-    if (column == ChannelGridModel::ColNo)
-        column = ChannelGridModel::ColRx;
-    if (column >= ChannelGridModel::ColTx && column <= ChannelGridModel::ColSpacing &&
-        m_model->cellText(row, ChannelGridModel::ColRx).isEmpty())
-        column = ChannelGridModel::ColRx;   // only the RX cell of an empty row
-    else if (column == ChannelGridModel::ColTxTone &&
-             m_model->cellText(row, ChannelGridModel::ColTx).isEmpty())
-        column = ChannelGridModel::ColTx;
+    if (column == ChannelGridModel::GridNo)
+        column = ChannelGridModel::GridRx;
+    if (column >= ChannelGridModel::GridTx && column <= ChannelGridModel::GridSpacing &&
+        m_model->cellText(row, ChannelGridModel::GridRx).isEmpty())
+        column = ChannelGridModel::GridRx;   // only the RX cell of an empty row
+    else if (column == ChannelGridModel::GridTxTone &&
+             m_model->cellText(row, ChannelGridModel::GridTx).isEmpty())
+        column = ChannelGridModel::GridTx;
     return column == index.column() ? index : m_model->index(row, column);
 }
 
@@ -390,9 +391,10 @@ void frmCommChInfo::cellEntered(const QModelIndex &current)
     }
     updateCaption();
     shell().updateCommandEnabling(currentChannelNo());
+    if (!m_following)
+        publishPosition();
     if (m_quietMove)
         return;
-    followInDialog();
     if (!m_view->hasFocus() && !(activeEditor() && activeEditor()->hasFocus()))
         m_view->setFocus(Qt::OtherFocusReason);
     enterGridEdit();
@@ -410,7 +412,7 @@ void frmCommChInfo::enterGridEdit()
     }
     closeEditor(false);
     const int column = current.column();
-    if (column >= ChannelGridModel::ColRx && column <= ChannelGridModel::ColSpacing && !m_model->locked())
+    if (column >= ChannelGridModel::GridRx && column <= ChannelGridModel::GridSpacing && !m_model->locked())
         m_view->openEditor(current);
 }
 
@@ -444,10 +446,10 @@ void frmCommChInfo::gridNextCol()
 {
     int row = currentRow() - 1;
     int next = currentColumn() + 1;
-    if (next == ChannelGridModel::ColName)
-        next = ChannelGridModel::ColRxTone;   // the hidden column is skipped
-    if (next > ChannelGridModel::ColSpacing) {
-        next = ChannelGridModel::ColRx;
+    if (next == ChannelGridModel::GridName)
+        next = ChannelGridModel::GridRxTone;   // the hidden column is skipped
+    if (next > ChannelGridModel::GridSpacing) {
+        next = ChannelGridModel::GridRx;
         row = (row + 1) % ChannelGridModel::kRows;
     }
     moveTo(row, next);
@@ -461,7 +463,7 @@ void frmCommChInfo::gridNextLine()
 void frmCommChInfo::editorEnter(QWidget *editor)
 {
     const auto *edit = qobject_cast<QLineEdit *>(editor);
-    const bool emptyRx = edit && currentColumn() == ChannelGridModel::ColRx && edit->text().isEmpty();
+    const bool emptyRx = edit && currentColumn() == ChannelGridModel::GridRx && edit->text().isEmpty();
     closeEditor(true);
     if (emptyRx)
         gridNextLine();
@@ -495,20 +497,19 @@ void frmCommChInfo::SetEditDisable()
 void frmCommChInfo::openDetails()
 {
     SetSaveEditData();
-    shell().openPage(kEditDialog);
-    if (QWidget *dialog = shell().page(kEditDialog)) {
-        if (auto *edit = qobject_cast<FrmCHInfoEdit *>(dialog))
-            edit->SetGridEditData(true);
+    // The dialog shows the shared position, which this grid leads.
+    const QLatin1String dialogName(pages::kChannelEdit);
+    shell().openPage(dialogName);
+    if (QWidget *dialog = shell().page(dialogName)) {
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
     }
 }
 
-void frmCommChInfo::followInDialog()
+void frmCommChInfo::publishPosition()
 {
-    if (auto *dialog = qobject_cast<FrmCHInfoEdit *>(shell().page(kEditDialog)))
-        dialog->SetGridEditData(true);
+    context().channelPosition.set(currentGroup(), currentRow());
 }
 
 void frmCommChInfo::showChannelMenu(const QPoint &globalPos, const QModelIndex &index)
@@ -531,15 +532,15 @@ void frmCommChInfo::showHelpFor(int column)
 {
     int topic = 3100;
     switch (column) {
-    case ChannelGridModel::ColRx: topic = 3102; break;
-    case ChannelGridModel::ColTx: topic = m_model->offsetMode() ? 3104 : 3103; break;
-    case ChannelGridModel::ColName: topic = 3104; break;
-    case ChannelGridModel::ColRxTone: topic = 3105; break;
-    case ChannelGridModel::ColTxTone: topic = 3106; break;
-    case ChannelGridModel::ColPower: topic = 3107; break;
-    case ChannelGridModel::ColScan: topic = 3115; break;
-    case ChannelGridModel::ColOptSignal: topic = 3108; break;
-    case ChannelGridModel::ColSpacing: topic = 3110; break;
+    case ChannelGridModel::GridRx: topic = 3102; break;
+    case ChannelGridModel::GridTx: topic = m_model->offsetMode() ? 3104 : 3103; break;
+    case ChannelGridModel::GridName: topic = 3104; break;
+    case ChannelGridModel::GridRxTone: topic = 3105; break;
+    case ChannelGridModel::GridTxTone: topic = 3106; break;
+    case ChannelGridModel::GridPower: topic = 3107; break;
+    case ChannelGridModel::GridScan: topic = 3115; break;
+    case ChannelGridModel::GridOptSignal: topic = 3108; break;
+    case ChannelGridModel::GridSpacing: topic = 3110; break;
     default: break;
     }
     shell().showHelp(topic);
@@ -570,8 +571,8 @@ void frmCommChInfo::ChangeGroup(int group)
         m_view->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
         m_quietMove = quiet;
     }
-    if (!m_quietMove)
-        followInDialog();
+    if (!m_following)
+        publishPosition();
     shell().updateCommandEnabling(currentChannelNo());
 }
 
@@ -589,13 +590,18 @@ void frmCommChInfo::setCurrentPosition(int group, int row)
     if (group == currentGroup() && row == currentRow())
         return;
     const bool quiet = m_quietMove;
+    const bool following = m_following;
     m_quietMove = true;
+    m_following = true;   // no half-made move (new group, old row) is handed on
     closeEditor(true);
     if (group != currentGroup())
         ChangeGroup(group);
     if (row != currentRow())
         moveTo(row - 1, currentColumn());
     m_quietMove = quiet;
+    m_following = following;
+    if (!m_following)
+        publishPosition();
 }
 
 void frmCommChInfo::reShowGrid(int channelNo)
@@ -620,7 +626,7 @@ void frmCommChInfo::reShowAllGrid()
 void frmCommChInfo::ReShowAllTxFre(bool rOffSet)
 {
     // An open TX editor was made for the other form of the value.
-    const bool reopen = activeEditor() && currentColumn() == ChannelGridModel::ColTx;
+    const bool reopen = activeEditor() && currentColumn() == ChannelGridModel::GridTx;
     if (reopen)
         closeEditor(false);
     m_model->setOffsetMode(rOffSet);

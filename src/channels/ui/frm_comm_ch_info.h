@@ -2,13 +2,15 @@
 // The channel grid: one group of sixteen channels at a time, edited cell by
 // cell. It never changes the channel table itself: every committed cell goes
 // to ChannelEditor::setCellData, and the row is re-shown when the write path
-// reports back. It also holds the current position (group and row) that the
-// edit dialog and the channel commands of the main window act on.
+// reports back. Its current cell leads the shared channel position (group and
+// row) that the edit dialog and the channel commands act on, and it follows
+// that position when one of them moves it.
 //
-// Cells: column 1 RX, 2 TX (or the signed shift with UseOffset), 3 the
-// hidden name, 4..9 the choice fields, 10 ">>" (opens the edit dialog). The
-// RX cell of an empty row is the only cell of that row that can be entered;
-// Enter walks 1, 2, 4..9 and then the next row, from row 16 back to row 1.
+// Grid columns (ChannelGridModel::GridColumn): 1 RX, 2 TX (or the signed
+// shift with UseOffset), 3 the hidden name, 4..9 the choice fields, 10 ">>"
+// (opens the edit dialog). The RX cell of an empty row is the only cell of
+// that row that can be entered; Enter walks 1, 2, 4..9 and then the next row,
+// from row 16 back to row 1.
 #include "app/ui/page.h"
 #include "channels/channel_editor.h"
 
@@ -60,10 +62,11 @@ public:
     // Moves the current cell to that row (1..16) of the shown group, as a
     // click would (the cell's editor opens).
     void setCurrentRow(int row);
-    // Follows a position chosen elsewhere (the edit dialog): switches group
-    // and row without taking the focus or opening an editor.
+    // Moves to a position chosen elsewhere (the shared channel position
+    // follows): switches group and row without taking the focus or opening
+    // an editor.
     void setCurrentPosition(int group, int row);
-    // The current column code (1..10).
+    // The current grid column (GridRx .. GridDetails).
     int currentColumn() const;
 
     // The open cell editor (`Text1`, `Text2` or `Combo1`..`Combo5`), or
@@ -118,7 +121,9 @@ private:
     void showChannelMenu(const QPoint &globalPos, const QModelIndex &index);
     void requestCommand(int code);
     void showHelpFor(int column);
-    void followInDialog();
+    // Hands the grid's place to the shared channel position (a move of the
+    // user's, not one made to follow the position).
+    void publishPosition();
     void groupChosen(int index);
 
     ChannelGridModel *m_model = nullptr;
@@ -131,7 +136,8 @@ private:
     QPushButton *m_helpButton = nullptr;     // CommandHelp
 
     bool m_loaded = false;
-    bool m_quietMove = false;        // a move made for the edit dialog
+    bool m_quietMove = false;        // a move that opens no editor and takes no focus
+    bool m_following = false;        // a move under way to a given position
     bool m_firstActivation = true;
     bool m_active = false;
     bool m_mdiHooked = false;

@@ -8,6 +8,7 @@
 #include "app/app_settings.h"
 #include "app/texts.h"
 #include "app/ui/app_context.h"
+#include "app/ui/page_names.h"
 #include "app/ui/widget_helpers.h"
 
 namespace m52t::gui {
@@ -15,7 +16,7 @@ namespace m52t::gui {
 FrmHabits::FrmHabits(AppSettings &settings, const LanguageTexts &texts, QWidget *parent)
     : QDialog(parent), m_settings(settings)
 {
-    setObjectName(QStringLiteral("FrmHabits"));
+    setObjectName(QLatin1String(pages::kHabits));
     setWindowTitle(texts.text(28006));
     setModal(true);
 
@@ -26,19 +27,16 @@ FrmHabits::FrmHabits(AppSettings &settings, const LanguageTexts &texts, QWidget 
                             h.useOffset};
     auto *root = new QVBoxLayout(this);
     for (int i = 0; i < 5; ++i) {
-        m_boxes[i] = new QCheckBox(captions[i], this);
-        m_boxes[i]->setObjectName(QStringLiteral("Check1(%1)").arg(i));
+        m_boxes[i] = newCheckBox(this, arrayName(QStringLiteral("Check1"), i), captions[i]);
         m_boxes[i]->setChecked(values[i]);
         root->addWidget(m_boxes[i]);
         if (i == 1 || i == 3)
             root->addSpacing(8);   // paste, delete, display
     }
 
-    auto *ok = new QPushButton(texts.text(28004), this);
-    ok->setObjectName(QStringLiteral("CommandOK"));
+    QPushButton *ok = newPushButton(this, QStringLiteral("CommandOK"), texts.text(28004));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(texts.text(28005), this);
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    QPushButton *cancel = newPushButton(this, QStringLiteral("CommandCancel"), texts.text(28005));
     connect(ok, &QPushButton::clicked, this, &FrmHabits::accept);
     connect(cancel, &QPushButton::clicked, this, &FrmHabits::reject);
     auto *buttons = new QHBoxLayout;

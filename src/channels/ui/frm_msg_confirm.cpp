@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/texts.h"
+#include "app/ui/page_names.h"
 #include "app/ui/widget_helpers.h"
 
 namespace m52t::gui {
@@ -16,31 +17,25 @@ namespace m52t::gui {
 FrmMsgConfirm::FrmMsgConfirm(const LanguageTexts &texts, ChannelQuestion question, QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("FrmMsgConfirm"));
+    setObjectName(QLatin1String(pages::kMsgConfirm));
     setWindowTitle(texts.text(28000));
     setModal(true);
 
-    auto *icon = new QLabel(this);
-    icon->setObjectName(QStringLiteral("Image1"));
+    QLabel *icon = newLabel(this, QStringLiteral("Image1"));
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size));
     icon->setAlignment(Qt::AlignTop);
 
-    auto *message = new QLabel(question == ChannelQuestion::PasteInsert ? texts.text(28001)
-                                                                        : texts.text(28002),
-                               this);
-    message->setObjectName(QStringLiteral("Label1"));
+    QLabel *message = newLabel(this, QStringLiteral("Label1"),
+                               texts.text(question == ChannelQuestion::PasteInsert ? 28001 : 28002));
     message->setWordWrap(true);
     message->setMinimumWidth(320);
 
-    m_dontAsk = new QCheckBox(texts.text(28003), this);
-    m_dontAsk->setObjectName(QStringLiteral("Check1"));
+    m_dontAsk = newCheckBox(this, QStringLiteral("Check1"), texts.text(28003));
 
-    auto *yes = new QPushButton(texts.text(28004), this);
-    yes->setObjectName(QStringLiteral("CommandYes"));
+    QPushButton *yes = newPushButton(this, QStringLiteral("CommandYes"), texts.text(28004));
     yes->setDefault(true);
-    auto *no = new QPushButton(texts.text(28005), this);
-    no->setObjectName(QStringLiteral("CommandNo"));
+    QPushButton *no = newPushButton(this, QStringLiteral("CommandNo"), texts.text(28005));
     connect(yes, &QPushButton::clicked, this, [this] { answer(true); });
     connect(no, &QPushButton::clicked, this, [this] { answer(false); });
 

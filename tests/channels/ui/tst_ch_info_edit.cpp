@@ -1,5 +1,6 @@
 // The channel edit dialog: following the grid, writing through the single
 // write path, and the rules of its lists and switches.
+#include "channels/ui/channel_command_runner.h"
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void offsetKeepsTxInBand_data();
     void offsetKeepsTxInBand();
     void lockMode();
+    void followsChannelCommands();
     void closing();
     void accessibleNames();
 };
@@ -462,6 +464,24 @@ void TestChInfoEdit::lockMode()
     Fixture::pick(f.find<QComboBox>(QStringLiteral("Combo1")), 0);
     check();
     QCOMPARE(f.text(QStringLiteral("Text1"))->text(), QStringLiteral("436.12500"));
+}
+
+void TestChInfoEdit::followsChannelCommands()
+{
+    Fixture f;
+    putChannel(f.ctx, 1, QStringLiteral("43612500"));
+    putChannel(f.ctx, 2, QStringLiteral("43800000"));
+    f.openGrid();
+    f.openDialog();
+    QCOMPARE(f.text(QStringLiteral("Text1"))->text(), QStringLiteral("436.12500"));
+    // Moving channel 1 down takes the grid's cursor to row 2, and the dialog
+    // goes with it to the moved channel.
+    ChannelCommandRunner runner(f.ctx);
+    QCOMPARE(runner.runAtPosition(int(ChannelCommand::MoveDown)), 2);
+    QCOMPARE(f.grid->currentRow(), 2);
+    QCOMPARE(f.find<QComboBox>(QStringLiteral("Combo1"))->currentIndex(), 1);
+    QCOMPARE(f.text(QStringLiteral("Text1"))->text(), QStringLiteral("436.12500"));
+    QCOMPARE(f.grid->gridModel()->cellText(0, 1), QStringLiteral("438.00000"));
 }
 
 void TestChInfoEdit::closing()
