@@ -57,7 +57,7 @@ QString rootFolderOf(const QString &appFolder);
 // program's own folder.
 QString resolveAppFolder(const QString &optionValue, const QString &programFolder);
 
-// Start-up steps that need no window, in the order the program runs them:
+// What start-up reads before any window, in this order:
 // factory test-data detection, default language, mysetup.ini (read and
 // written back), Setting.ini, BatchFun.ini and Habit.ini.
 // systemLocaleIsPrc: the system's default locale is Chinese (PRC).
@@ -83,7 +83,7 @@ bool saveHabits(const QString &path, const Habits &h);
 std::array<quint8, 20> loadBatchFlags(const QString &path);
 bool saveBatchFlags(const QString &path, const std::array<quint8, 20> &flags);
 
-// Shutdown steps that need no window.
+// What shutdown writes back (no window needed).
 void shutdownSettings(const AppSettings &s);
 
 } // namespace m52t

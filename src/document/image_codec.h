@@ -16,7 +16,8 @@ void decodeImage(Workspace &ws, std::array<quint8, 4> &settingFlags);
 // 0x0AC0..0x0AFF, the status byte and 0x0B0D..0x0B0F are left as they are.
 void encodeImage(Workspace &ws);
 
-// Step 6 of the decode: keep the status bits and merge them into the flags.
+// Keeps the radio's status bits and merges them into the flags (part of the
+// decode).
 // The link session runs it too when a radio's identity arrives.
 void decodeStatusFlags(Workspace &ws, std::array<quint8, 4> &settingFlags);
 

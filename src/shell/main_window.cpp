@@ -45,7 +45,8 @@ namespace {
 
 // The access code of the protected modes.
 const char kAccessCode[] = "618";
-// Placement defaults: 1000, 1000, 12500 x 9500 twips at 15 twips a pixel.
+// Placement at the first start, in pixels: near the top left corner, large
+// enough for the tree and one page (fitFirstStart grows it for the grid).
 constexpr int kDefaultLeft = 67, kDefaultTop = 67, kDefaultWidth = 833, kDefaultHeight = 633;
 constexpr int kTreePaneWidth = 200;
 

@@ -18,7 +18,8 @@ struct AppContext {
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
 
-    // Start-up steps that need no window, for the given AppFolder.
+    // Reads the settings and tables the program needs before its first window,
+// for the given AppFolder.
     void load(const QString &appFolder, bool systemLocaleIsPrc);
     // Re-reads the language file of CurrentLanguage.
     void reloadTexts();
