@@ -15,6 +15,15 @@ void CliPrompt::showText(int textNumber, MessageIcon)
     m_err.flush();
 }
 
+void CliPrompt::showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail)
+{
+    showText(textNumber, icon);
+    if (!detail.isEmpty()) {
+        m_err << "m52t-cli: " << detail << "\n";
+        m_err.flush();
+    }
+}
+
 void CliPrompt::showLiteral(const QString &text, MessageIcon)
 {
     ++m_shown;

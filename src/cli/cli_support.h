@@ -18,6 +18,7 @@ public:
     CliPrompt(const LanguageTexts &texts, QTextStream &err) : m_texts(texts), m_err(err) {}
     void showText(int textNumber, MessageIcon icon) override;
     void showLiteral(const QString &text, MessageIcon icon) override;
+    void showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail) override;
     // The command line never asks: the question is shown and answered no.
     bool askYesNo(const QString &text, MessageIcon icon) override;
     // Number of messages shown, so a verb can tell whether it reported a failure.

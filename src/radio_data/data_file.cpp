@@ -5,6 +5,7 @@
 #include "link/version_table.h"
 #include "radio_data/fixed_text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -269,9 +270,15 @@ bool loadTestDataFile(const QString &path, TestDataRecord &record)
     return true;
 }
 
-bool saveTestDataFile(const QString &path, const TestDataRecord &record)
+bool saveTestDataFile(const QString &path, const TestDataRecord &record, QString *error)
 {
-    return writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16));
+    return writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16),
+                               error);
+}
+
+QString fileErrorDetail(const QString &path, const QString &reason)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
 void takeSnapshot(Workspace &ws, const AppSettings &settings)
@@ -350,7 +357,7 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
         *switchedProgram = false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        prompt.showText(9002, MessageIcon::Critical);
+        prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(path, f.errorString()));
         return OpenResult::FileError;
     }
     if (!keepIdentity) {
@@ -412,12 +419,23 @@ bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &pat
 {
     Workspace snap = ws;
     takeSnapshot(snap, settings);
-    bool ok = writeFileAtomically(path, serializeDocument(snap.copy)) &&
-              writeFileAtomically(sideFilePath(path), serializeSide(snap.copy.side));
-    if (ok && settings.factoryTestMode)
-        ok = saveTestDataFile(companionTestDataPath(path), snap.copy.fileTestData);
+    QString failedPath, why;
+    const auto write = [&](const QString &target, const QByteArray &bytes) {
+        if (writeFileAtomically(target, bytes, &why))
+            return true;
+        failedPath = target;
+        return false;
+    };
+    bool ok = write(path, serializeDocument(snap.copy)) &&
+              write(sideFilePath(path), serializeSide(snap.copy.side));
+    if (ok && settings.factoryTestMode) {
+        const QString ted = companionTestDataPath(path);
+        ok = saveTestDataFile(ted, snap.copy.fileTestData, &why);
+        if (!ok)
+            failedPath = ted;
+    }
     if (!ok) {
-        prompt.showText(9002, MessageIcon::Critical);
+        prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(failedPath, why));
         return false;
     }
     ws.doc.identity = snap.doc.identity;

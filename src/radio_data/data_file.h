@@ -35,7 +35,10 @@ QByteArray serializeSide(const SideRecord &side);
 // ".ted" files: 16 bytes. Loading leaves the record unchanged when the file
 // is missing or short; both report success.
 bool loadTestDataFile(const QString &path, TestDataRecord &record);
-bool saveTestDataFile(const QString &path, const TestDataRecord &record);
+bool saveTestDataFile(const QString &path, const TestDataRecord &record, QString *error = nullptr);
+
+// The detail of a file error: the path and the system's reason.
+QString fileErrorDetail(const QString &path, const QString &reason);
 
 // DocumentCopy <- document, after the identity is refreshed from the model
 // and band in force; in factory test mode the test data goes with it.

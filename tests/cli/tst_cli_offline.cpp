@@ -20,6 +20,7 @@ private Q_SLOTS:
     void imageRoundTrip();
     void refusedInputs_data();
     void refusedInputs();
+    void fullDiskKeepsFiles();
 
 private:
     struct Result {
@@ -190,6 +191,9 @@ void TestCliOffline::refusedInputs_data()
     QTest::newRow("decode of a short image")
         << QStringList{QStringLiteral("decode"), QStringLiteral("@short"), QStringLiteral("-o"), QStringLiteral("@out")}
         << 1 << "bytes";
+    QTest::newRow("new into a missing folder")
+        << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@badout")} << 1
+        << "no/such/folder/out.dat";
     QTest::newRow("new without output") << QStringList{QStringLiteral("new")} << 2 << "usage";
     QTest::newRow("new of an unknown model")
         << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@out"), QStringLiteral("--model"),
@@ -216,12 +220,58 @@ void TestCliOffline::refusedInputs()
         else if (a == QLatin1String("@text")) a = t.fileName();
         else if (a == QLatin1String("@missing")) a = file(QStringLiteral("nope.dat"));
         else if (a == QLatin1String("@out")) a = file(QStringLiteral("out.dat"));
+        else if (a == QLatin1String("@badout")) a = file(QStringLiteral("no/such/folder/out.dat"));
     }
     const Result r = cli(args);
     QCOMPARE(r.code, code);
     QVERIFY(!r.err.isEmpty());
     QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
     QVERIFY(!QFile::exists(file(QStringLiteral("out.dat"))));
+}
+
+void TestCliOffline::fullDiskKeepsFiles()
+{
+    // Every verb that writes a file, on a real full file system where the
+    // machine lets a test mount one.
+    const QString dat = file(QStringLiteral("full-src.dat"));
+    const QString img = file(QStringLiteral("full-src.bin"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
+
+    QTemporaryDir mountPoint;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        QSKIP("a tmpfs cannot be mounted here");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+    });
+    const QString keptDat = mountPoint.filePath(QStringLiteral("kept.dat"));
+    const QString keptImg = mountPoint.filePath(QStringLiteral("kept.bin"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), keptDat}).code, 0);
+    QVERIFY(QFile::copy(img, keptImg));
+    const QByteArray oldDat = readAll(keptDat);
+    const QByteArray oldImg = readAll(keptImg);
+    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(1024, 'f')) == 1024) {
+    }
+    filler.close();
+
+    const QList<QStringList> runs = {
+        {QStringLiteral("new"), QStringLiteral("-o"), keptDat},
+        {QStringLiteral("decode"), img, QStringLiteral("-o"), keptDat},
+        {QStringLiteral("encode"), dat, QStringLiteral("-o"), keptImg},
+    };
+    for (const QStringList &args : runs) {
+        const Result r = cli(args);
+        QVERIFY2(r.code == 1, qPrintable(args.first()));
+        QVERIFY2(r.err.contains(args.last().toUtf8()), r.err.constData());
+        QVERIFY2(r.err.contains("No space left on device"), r.err.constData());
+        QCOMPARE(readAll(keptDat), oldDat);
+        QCOMPARE(readAll(keptImg), oldImg);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliOffline)

@@ -2,6 +2,7 @@
 #include "app/texts.h"
 #include "link/version_table.h"
 #include "radio_data/data_file.h"
+#include "fail_target.h"
 #include "recording_prompt.h"
 
 #include <QDir>
@@ -320,9 +321,24 @@ void TestDataFile::failedSaveKeepsOldFileAndModified()
     const QString bad = m_dir.filePath(QStringLiteral("no/such/folder/keep.dat"));
     QVERIFY(!saveDocument(ws, m_settings, bad, prompt));
     QCOMPARE(prompt.texts, QList<int>{9002});
+    QVERIFY2(prompt.details.value(0).startsWith(QDir::toNativeSeparators(bad) + QStringLiteral(": ")),
+             qPrintable(prompt.details.value(0)));
     QVERIFY(isModified(ws, m_settings));
     QCOMPARE(ws.currentFile, path("keep.dat"));
     QVERIFY(!QFile::exists(bad));
+
+    // A full disk part-way through the file: the old file stays, and the
+    // message names the file and the system's reason.
+    prompt.clear();
+    {
+        const FailingWrites full(FailTarget::FlushFails, 4096);
+        QVERIFY(!saveDocument(ws, m_settings, path("keep.dat"), prompt));
+    }
+    QCOMPARE(prompt.texts, QList<int>{9002});
+    QCOMPARE(prompt.details.value(0),
+             QDir::toNativeSeparators(path("keep.dat")) + QStringLiteral(": No space left on device"));
+    QCOMPARE(readAll(path("keep.dat")), old);
+    QVERIFY(isModified(ws, m_settings));
 
     // A data file whose side file cannot be written is not counted as saved,
     // and the data file itself is left as it was.
