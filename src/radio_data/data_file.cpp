@@ -394,11 +394,11 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     }
     copy.version = QLatin1String(kSoftwareVersion);
 
+    // Test pairs 12..16 are not part of a file: they stay as they were.
+    for (int i = Document::kDocumentTestPairs; i < int(copy.testPairs.size()); ++i)
+        copy.testPairs[i] = ws.doc.testPairs[i];
     ws.copy = copy;
     ws.doc = copy;
-    // Test pairs 12..16 are not part of a file: they stay as they were.
-    for (int i = Document::kDocumentTestPairs; i < 16; ++i)
-        ws.doc.testPairs[i] = ws.copy.testPairs[i];
     if (settings.factoryTestMode)
         ws.testData = copy.fileTestData;
     if (keepIdentity) {

@@ -2,6 +2,7 @@
 #include "app/texts.h"
 #include "link/version_table.h"
 #include "radio_data/data_file.h"
+#include "radio_data/image_codec.h"
 #include "fail_target.h"
 #include "recording_prompt.h"
 
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void modelChangeIsSaved();
     void factoryCompanionFiles();
     void singleByteTexts();
+    void openKeepsTuningPairs_data();
+    void openKeepsTuningPairs();
 
 private:
     QTemporaryDir m_dir;
@@ -427,6 +430,45 @@ void TestDataFile::singleByteTexts()
     const QByteArray b = serializeDocument(ws.doc);
     QCOMPARE(b.size(), 8597);
     QCOMPARE(b.mid(8497, 4), QByteArray("\xC4?B\0", 4));
+}
+
+void TestDataFile::openKeepsTuningPairs_data()
+{
+    QTest::addColumn<bool>("special");
+    QTest::newRow("Open") << false;
+    QTest::newRow("Special Open") << true;
+}
+
+void TestDataFile::openKeepsTuningPairs()
+{
+    // Pairs 12..16 are the radio's own tuning: a read brings them, an Open
+    // of a data file (which does not hold them) leaves them, and the next
+    // write sends them back.
+    QFETCH(bool, special);
+    RecordingPrompt prompt;
+    Workspace other = sampleWorkspace();
+    QVERIFY(saveDocument(other, m_settings, path("pairs.dat"), prompt));
+
+    Workspace ws = sampleWorkspace();
+    takeSnapshot(ws, m_settings);
+    ws.image.fillAll(0xFF);
+    const QByteArray tuning = QByteArray::fromHex("40012345400054324206789042055555"
+                                                  "44011111440022224606333347054444"
+                                                  "4799555548006666");
+    ws.image.setBytes(0x0A58, tuning);
+    std::array<quint8, 4> flags{};
+    decodeImage(ws, flags);   // a read: the snapshot is not retaken
+    QCOMPARE(ws.doc.testPairs[11].columnOneFre, QStringLiteral("40012345"));
+
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("pairs.dat"), special, prompt, m_texts),
+             OpenResult::Opened);
+    QVERIFY(prompt.texts.isEmpty());
+    QCOMPARE(ws.doc.testPairs[11].columnOneFre, QStringLiteral("40012345"));
+    QCOMPARE(ws.doc.testPairs[15].columnTwoFre, QStringLiteral("48006666"));
+    QCOMPARE(ws.doc.testPairs[0], other.doc.testPairs[0]);
+    QVERIFY(!isModified(ws, m_settings));
+    encodeImage(ws);
+    QCOMPARE(ws.image.bytes(0x0A58, 40), tuning);
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)
