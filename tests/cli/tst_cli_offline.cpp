@@ -152,6 +152,9 @@ void TestCliOffline::encodeDecodeRoundTrip()
     QCOMPARE(image.mid(0x0B00, 5), QByteArray("KQ517"));
     QCOMPARE(int(quint8(image[0x0B07])), 16);
     QCOMPARE(image.mid(0x0B08, 4), QByteArray("V200"));
+    // Pairs 12..16 are not in the file: a fresh process sends a new document's.
+    QCOMPARE(image.mid(0x0A58, 40).toHex(), QByteArray("40010000400000004206000042050000440100004400000046060000"
+                                                       "470500004799000048000000"));
     const QString back = file(QStringLiteral("rt-back.dat"));
     r = cli({QStringLiteral("decode"), img, QStringLiteral("-o"), back});
     QCOMPARE(r.code, 0);

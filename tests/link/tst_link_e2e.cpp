@@ -208,6 +208,9 @@ void TestLinkEndToEnd::cliWriteLeavesEncodedDocument()
     const QByteArray memory = readFile(saved);
     QCOMPARE(memory.size(), sim::SimRadio::kMemorySize);
     QCOMPARE(memory.left(RadioImage::kSize), ws.image.toByteArray());
+    // Pairs 12..16 as a new document holds them, as the window would send.
+    QCOMPARE(memory.mid(0x0A58, 40).toHex(), QByteArray("40010000400000004206000042050000440100004400000046060000"
+                                                        "470500004799000048000000"));
     // Nothing beyond the image is written.
     QCOMPARE(memory.mid(RadioImage::kSize), QByteArray(sim::SimRadio::kMemorySize - RadioImage::kSize, char(0xFF)));
 }
