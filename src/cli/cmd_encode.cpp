@@ -45,8 +45,7 @@ public:
         if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts) !=
             OpenResult::Opened)
             return ExitFailure;
-        env.ws.image.fillAll(0xFF);
-        encodeImage(env.ws);
+        encodeImageForWrite(env.ws);
         return writeFileAtomically(out, env.ws.image.toByteArray(), *ctx.err) ? ExitOk : ExitFailure;
     }
 };

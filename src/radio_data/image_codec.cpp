@@ -6,6 +6,8 @@
 #include "features/feature_blocks.h"
 #include "features/test_freq_codec.h"
 
+#include <utility>
+
 namespace m52t {
 
 void decodeStatusFlags(Workspace &ws, std::array<quint8, 4> &settingFlags)
@@ -63,6 +65,14 @@ void encodeImage(Workspace &ws)
     // 6. Feature blocks: options, DTMF, message, keys, scan, alert.
     encodeFeatureBlocks(img, ws.doc);
     // 7. The status byte stays as read.
+}
+
+void encodeImageForWrite(Workspace &ws)
+{
+    ws.image.fillAll(0xFF);
+    for (const auto &[first, last] : {std::pair{0x0AC0, 0x0AFF}, std::pair{0x0B0D, 0x0B0F}})
+        ws.image.setBytes(first, ws.lastRead.bytes(first, last - first + 1));
+    encodeImage(ws);
 }
 
 } // namespace m52t
