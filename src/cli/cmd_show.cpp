@@ -13,8 +13,18 @@ namespace m52t::cli {
 
 namespace {
 
-// Tone texts in output do not depend on the language: index 0 is "off".
-QString tone(int index) { return toneText(index, QStringLiteral("off")); }
+// Tone texts in output do not depend on the language: index 0 is "off". A
+// radio's own code that is no entry of the list shows its byte.
+QString tone(int index)
+{
+    if (isRawTone(index)) {
+        const ToneCode c = toneCodeOf(index);
+        return QStringLiteral("code %1%2")
+            .arg(QStringLiteral("%1").arg(c.code, 2, 16, QLatin1Char('0')).toUpper(),
+                 c.inverted ? QStringLiteral(" polarity") : QString());
+    }
+    return toneText(index, QStringLiteral("off"));
+}
 
 QJsonObject channelJson(const ChannelRecord &c, const FreqRules &rules)
 {

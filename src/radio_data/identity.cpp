@@ -120,6 +120,7 @@ QString bandOfModel(const QString &name)
 void BandState::setBandText(const QString &text)
 {
     bandText = text;
+    m_unlisted = false;
     int low = 0, high = 0;
     if (bandNumber(text, 0, &low) && bandNumber(text, 6, &high) && low < high) {
         bandLow = low;
@@ -127,9 +128,17 @@ void BandState::setBandText(const QString &text)
     }
 }
 
-void BandState::setBandCode(int code) { setBandText(bandTextOf(code)); }
+void BandState::setBandCode(int code)
+{
+    setBandText(bandTextOf(code));
+    m_unlisted = bandText.isEmpty();
+    m_unlistedCode = code;
+}
 
-int BandState::bandCode() const { return bandCodeOf(bandText); }
+int BandState::bandCode() const
+{
+    return m_unlisted ? m_unlistedCode : bandCodeOf(bandText);
+}
 
 void decodeIdentity(const RadioImage &image, Document &doc, BandState &band)
 {

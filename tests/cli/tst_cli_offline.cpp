@@ -18,6 +18,7 @@ private Q_SLOTS:
     void showJson();
     void encodeDecodeRoundTrip();
     void imageRoundTrip();
+    void unknownBytesSurvive();
     void refusedInputs_data();
     void refusedInputs();
     void fullDiskKeepsFiles();
@@ -181,6 +182,36 @@ void TestCliOffline::imageRoundTrip()
     const QString img2 = file(QStringLiteral("img2.bin"));
     QCOMPARE(cli({QStringLiteral("encode"), dat2, QStringLiteral("-o"), img2}).code, 0);
     QCOMPARE(readAll(img2), first);
+}
+
+void TestCliOffline::unknownBytesSurvive()
+{
+    // A radio's own values the program has no name for: a tone code past the
+    // list with the polarity bit, a band code without a band text.
+    const QString dat = file(QStringLiteral("odd.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    const QString img = file(QStringLiteral("odd.bin"));
+    QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
+    QByteArray image = readAll(img);
+    image[8] = char(0xA7);
+    image[10] = char(quint8(image[10]) | 0x80);
+    image[0x0B07] = char(15);
+    QFile f(img);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(image);
+    f.close();
+
+    const QString back = file(QStringLiteral("odd-back.dat"));
+    QCOMPARE(cli({QStringLiteral("decode"), img, QStringLiteral("-o"), back}).code, 0);
+    QCOMPARE(int(quint8(readAll(back)[8069])), 15);
+    const QJsonObject doc =
+        QJsonDocument::fromJson(cli({QStringLiteral("show"), back, QStringLiteral("--json")}).out).object();
+    QCOMPARE(doc[QStringLiteral("identity")].toObject()[QStringLiteral("bandCode")].toInt(), 15);
+    QCOMPARE(doc[QStringLiteral("channels")].toArray().at(0).toObject()[QStringLiteral("rxTone")].toString(),
+             QStringLiteral("code A7 polarity"));
+    const QString img2 = file(QStringLiteral("odd2.bin"));
+    QCOMPARE(cli({QStringLiteral("encode"), back, QStringLiteral("-o"), img2}).code, 0);
+    QCOMPARE(readAll(img2), image);
 }
 
 void TestCliOffline::refusedInputs_data()

@@ -88,7 +88,9 @@ void TestIdentityAndPasses::unknownBandKeepsLimits()
     QVERIFY(b.bandText.isEmpty());
     QCOMPARE(b.bandLow, 136);
     QCOMPARE(b.bandHigh, 174);
-    QCOMPARE(b.bandCode(), 0);   // written back as band code 0
+    QCOMPARE(b.bandCode(), 15);   // carried, so it is saved and written back as it came
+    b.setBandText(QStringLiteral("not a band"));
+    QCOMPARE(b.bandCode(), 0);    // a text not in the table has code 0
 }
 
 void TestIdentityAndPasses::identityBytes_data()
