@@ -75,6 +75,8 @@ private Q_SLOTS:
     void modelChangeIsSaved();
     void factoryCompanionFiles();
     void singleByteTexts();
+    void unknownBandOpensUnmodified_data();
+    void unknownBandOpensUnmodified();
     void openKeepsTuningPairs_data();
     void openKeepsTuningPairs();
 
@@ -430,6 +432,39 @@ void TestDataFile::singleByteTexts()
     const QByteArray b = serializeDocument(ws.doc);
     QCOMPARE(b.size(), 8597);
     QCOMPARE(b.mid(8497, 4), QByteArray("\xC4?B\0", 4));
+}
+
+void TestDataFile::unknownBandOpensUnmodified_data()
+{
+    QTest::addColumn<int>("bandCode");
+    QTest::newRow("15") << 15;
+    QTest::newRow("18") << 18;
+    QTest::newRow("31") << 31;
+    QTest::newRow("33") << 33;
+    QTest::newRow("255") << 255;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("8 (a listed band)") << 8;
+}
+
+void TestDataFile::unknownBandOpensUnmodified()
+{
+    // A band code without a band text: a just-opened file is unmodified and
+    // saves its band code as it came.
+    QFETCH(int, bandCode);
+    RecordingPrompt prompt;
+    Workspace other = sampleWorkspace();
+    QVERIFY(saveDocument(other, m_settings, path("band.dat"), prompt));
+    QByteArray b = readAll(path("band.dat"));
+    b[8069] = char(bandCode & 0xFF);
+    b[8070] = char((bandCode >> 8) & 0xFF);
+    writeAll(path("band.dat"), b);
+
+    Workspace ws;
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("band.dat"), false, prompt, m_texts),
+             OpenResult::Opened);
+    QVERIFY(!isModified(ws, m_settings));
+    QVERIFY(saveDocument(ws, m_settings, path("band2.dat"), prompt));
+    QCOMPARE(readAll(path("band2.dat")), b);
 }
 
 void TestDataFile::openKeepsTuningPairs_data()
