@@ -51,6 +51,16 @@ void initEnv(CliEnv &env, const CliContext &ctx)
     env.versions.load(env.settings.versionTablePath());
 }
 
+void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err, bool fromRadio)
+{
+    if (report.isEmpty())
+        return;
+    QString text = loadReportText(report, texts, fromRadio);
+    text.replace(QLatin1Char('\n'), QStringLiteral("\nm52t-cli: warning: "));
+    err << "m52t-cli: warning: " << text << "\n";
+    err.flush();
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QTextStream &err)
 {
     QString why;

@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "link/version_table.h"
 #include "radio_data/document.h"
+#include "radio_data/load_report.h"
 
 #include <QTextStream>
 
@@ -39,6 +40,9 @@ struct CliEnv {
 
 // Loads the settings, texts and version table as the program does at start.
 void initEnv(CliEnv &env, const CliContext &ctx);
+
+// Tells on err, as a warning, what an open left out or a read found damaged.
+void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err, bool fromRadio);
 
 // Writes the whole byte array atomically; reports a failure on err.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QTextStream &err);

@@ -42,9 +42,11 @@ public:
         CliEnv env;
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
-        if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts) !=
-            OpenResult::Opened)
+        LoadReport dropped;
+        if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts, QString(), nullptr,
+                         &dropped) != OpenResult::Opened)
             return ExitFailure;
+        warnLoadReport(dropped, env.texts, *ctx.err, false);
         encodeImageForWrite(env.ws);
         return writeFileAtomically(out, env.ws.image.toByteArray(), *ctx.err) ? ExitOk : ExitFailure;
     }
@@ -88,6 +90,7 @@ public:
         newDocument(env.ws, env.settings, false, prompt);
         env.ws.image.setBytes(0, bytes);
         decodeImage(env.ws, env.settings.settingFlags);
+        warnLoadReport(damagedReadChannels(env.ws.doc.channels), env.texts, *ctx.err, true);
         env.ws.currentFile = QStringLiteral("new.dat");
         env.ws.untitled = true;
         return saveDocument(env.ws, env.settings, out, prompt) ? ExitOk : ExitFailure;

@@ -235,9 +235,11 @@ public:
         CliEnv env;
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
+        LoadReport dropped;
         if (openDocument(env.ws, env.settings, env.versions, p.positionalArguments()[0], false, prompt,
-                         env.texts) != OpenResult::Opened)
+                         env.texts, QString(), nullptr, &dropped) != OpenResult::Opened)
             return ExitFailure;
+        warnLoadReport(dropped, env.texts, *ctx.err, false);
         const QJsonObject doc = documentJson(env.ws);
         if (p.isSet(QStringLiteral("json")))
             *ctx.out << QJsonDocument(doc).toJson(QJsonDocument::Indented);

@@ -325,7 +325,8 @@ bool isModified(const Workspace &ws, const AppSettings &settings)
     return false;
 }
 
-ReadResult readDataFile(const QString &path, const AppSettings &settings, Document &into)
+ReadResult readDataFile(const QString &path, const AppSettings &settings, Document &into,
+                        LoadReport *report)
 {
     QFile f(path);
     if (!f.exists())
@@ -341,6 +342,9 @@ ReadResult readDataFile(const QString &path, const AppSettings &settings, Docume
     Document doc = into;
     if (!parseDocument(bytes, doc))
         return ReadResult::WrongSize;
+    const LoadReport dropped = dropDamagedChannels(doc.channels);
+    if (report)
+        *report = dropped;
     doc.side = readSideFile(sideFilePath(path));
     if (settings.factoryTestMode)
         loadTestDataFile(companionTestDataPath(path), doc.fileTestData);
@@ -351,10 +355,12 @@ ReadResult readDataFile(const QString &path, const AppSettings &settings, Docume
 OpenResult openDocument(Workspace &ws, const AppSettings &settings, const VersionTable &versions,
                         const QString &path, bool keepIdentity, UserPrompt &prompt,
                         const LanguageTexts &texts, const QString &programName,
-                        bool *switchedProgram)
+                        bool *switchedProgram, LoadReport *report)
 {
     if (switchedProgram)
         *switchedProgram = false;
+    if (report)
+        *report = LoadReport();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(path, f.errorString()));
@@ -382,7 +388,8 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     f.close();
 
     Document copy = ws.copy;
-    switch (readDataFile(path, settings, copy)) {
+    LoadReport dropped;
+    switch (readDataFile(path, settings, copy, &dropped)) {
     case ReadResult::Ok:
         break;
     case ReadResult::WrongSize:
@@ -411,6 +418,8 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     }
     ws.currentFile = path;
     ws.untitled = false;
+    if (report)
+        *report = dropped;
     return OpenResult::Opened;
 }
 

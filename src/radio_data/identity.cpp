@@ -101,8 +101,13 @@ QString modelCodeOfName(const QString &name)
 QString modelNameOf(const QString &code, const QString &bandText)
 {
     const QString t = cutAndTrim(code);
-    if (t != QLatin1String(kModelCode))
+    if (t != QLatin1String(kModelCode)) {
+        // Control characters of a damaged file or radio are not shown.
+        for (QChar c : t)
+            if (!c.isPrint())
+                return QString();
         return t;
+    }
     for (const ModelEntry &m : kModels)
         if (bandText == QLatin1String(m.band))
             return QLatin1String(m.name);

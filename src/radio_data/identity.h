@@ -55,6 +55,8 @@ QStringList modelNames();
 extern const char kModelCode[];            // "KQ517", the code of every listed model
 
 QString modelCodeOfName(const QString &name);
+// A code other than kModelCode is its own name, or empty when it holds a
+// character that cannot be shown.
 QString modelNameOf(const QString &code, const QString &bandText);
 // The band of a listed model name, empty for another name.
 QString bandOfModel(const QString &name);

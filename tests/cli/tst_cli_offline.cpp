@@ -19,6 +19,7 @@ private Q_SLOTS:
     void encodeDecodeRoundTrip();
     void imageRoundTrip();
     void unknownBytesSurvive();
+    void damagedInputsWarn();
     void refusedInputs_data();
     void refusedInputs();
     void fullDiskKeepsFiles();
@@ -212,6 +213,47 @@ void TestCliOffline::unknownBytesSurvive()
     const QString img2 = file(QStringLiteral("odd2.bin"));
     QCOMPARE(cli({QStringLiteral("encode"), back, QStringLiteral("-o"), img2}).code, 0);
     QCOMPARE(readAll(img2), image);
+}
+
+void TestCliOffline::damagedInputsWarn()
+{
+    // A data file whose second record is numbered 300: show, encode and
+    // write leave it out with a warning; the command still succeeds.
+    const QString dat = file(QStringLiteral("damaged.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    QByteArray b = readAll(dat);
+    b[4] = 2;
+    b.replace(6 + 60, 60, b.mid(6, 60));
+    b[6 + 60] = char(300 & 0xFF);
+    b[6 + 61] = char(300 >> 8);
+    QFile f(dat);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+    Result r = cli({QStringLiteral("show"), dat, QStringLiteral("--json")});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains("warning: 1 damaged channel records were left out when the file was opened:\n"
+                            "m52t-cli: warning: channel number outside 1 to 128: 1"),
+             r.err.constData());
+    QCOMPARE(QJsonDocument::fromJson(r.out).object()[QStringLiteral("channels")].toArray().size(), 1);
+    const QString img = file(QStringLiteral("damaged.bin"));
+    r = cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.contains("channel number outside 1 to 128: 1"));
+
+    // An image whose channel 1 holds RX FF FF FF FF: decode keeps it and
+    // tells of it.
+    QByteArray image = readAll(img);
+    image.replace(0, 4, QByteArray(4, char(0xFF)));
+    QFile g(file(QStringLiteral("damaged-rx.bin")));
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write(image);
+    g.close();
+    r = cli({QStringLiteral("decode"), g.fileName(), QStringLiteral("-o"), file(QStringLiteral("damaged-back.dat"))});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains("warning: The receive frequency of these channels read from the radio is not a "
+                            "valid frequency: group 1 position 1"),
+             r.err.constData());
 }
 
 void TestCliOffline::refusedInputs_data()

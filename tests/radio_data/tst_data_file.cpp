@@ -1,12 +1,15 @@
 #include "app/app_settings.h"
 #include "app/texts.h"
+#include "channels/channel_editor.h"
 #include "link/version_table.h"
 #include "radio_data/data_file.h"
+#include "radio_data/identity.h"
 #include "radio_data/image_codec.h"
 #include "fail_target.h"
 #include "recording_prompt.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,6 +80,9 @@ private Q_SLOTS:
     void singleByteTexts();
     void unknownBandOpensUnmodified_data();
     void unknownBandOpensUnmodified();
+    void damagedRecordsDropped_data();
+    void damagedRecordsDropped();
+    void garbageFileOpensEditable();
     void openKeepsTuningPairs_data();
     void openKeepsTuningPairs();
 
@@ -465,6 +471,107 @@ void TestDataFile::unknownBandOpensUnmodified()
     QVERIFY(!isModified(ws, m_settings));
     QVERIFY(saveDocument(ws, m_settings, path("band2.dat"), prompt));
     QCOMPARE(readAll(path("band2.dat")), b);
+}
+
+void TestDataFile::damagedRecordsDropped_data()
+{
+    QTest::addColumn<QList<int>>("numbers");      // of the file's records, in order
+    QTest::addColumn<QStringList>("receive");     // their RX
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<QString>("message");         // the report in English, "" for none
+    const QStringList good{"44000000", "44012500", "44025000", "44037500"};
+    QTest::newRow("sound file") << QList<int>{1, 2, 17, 128} << good << QList<int>{1, 2, 17, 128} << "";
+    QTest::newRow("numbers outside 1..128")
+        << QList<int>{0, 2, 129, -5} << good << QList<int>{2}
+        << "3 damaged channel records were left out when the file was opened:\n"
+           "channel number outside 1 to 128: 3";
+    QTest::newRow("a number used twice")
+        << QList<int>{3, 3, 4, 3} << good << QList<int>{3, 4}
+        << "2 damaged channel records were left out when the file was opened:\n"
+           "channel number used twice: 2";
+    QTest::newRow("RX not a number")
+        << QList<int>{1, 18, 20, 128} << QStringList{"44000000", "ABCDEFGH", "4401 500", "44037500"}
+        << QList<int>{1, 128}
+        << "2 damaged channel records were left out when the file was opened:\n"
+           "receive frequency not a number: group 2 position 2, group 2 position 4";
+    QTest::newRow("blank RX and short digits are no damage")
+        << QList<int>{1, 2, 3, 4} << QStringList{"", "FFFFFFFF", "4400000", "44000000"}
+        << QList<int>{1, 2, 3, 4} << "";
+    QTest::newRow("every reason")
+        << QList<int>{200, 5, 5, 6} << QStringList{"44000000", "44000000", "44000000", "-4400000"}
+        << QList<int>{5}
+        << "3 damaged channel records were left out when the file was opened:\n"
+           "channel number outside 1 to 128: 1\n"
+           "channel number used twice: 1\n"
+           "receive frequency not a number: group 1 position 6";
+}
+
+void TestDataFile::damagedRecordsDropped()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, receive);
+    QFETCH(QList<int>, kept);
+    QFETCH(QString, message);
+    Workspace other = sampleWorkspace();
+    other.doc.channels.clear();
+    for (int i = 0; i < numbers.size(); ++i)
+        other.doc.channels.append(channel(numbers[i], receive[i].toLatin1().constData()));
+    writeAll(path("damaged.dat"), serializeDocument(other.doc));
+
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    LoadReport report;
+    report.numberedTwice = 99;   // replaced by the open
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("damaged.dat"), false, prompt, m_texts, QString(),
+                          nullptr, &report),
+             OpenResult::Opened);
+    QVERIFY(prompt.texts.isEmpty());   // the caller tells of the report
+    QList<int> numbersKept;
+    for (const ChannelRecord &r : ws.doc.channels.records())
+        numbersKept << r.channelNo;
+    QCOMPARE(numbersKept, kept);
+    QCOMPARE(report.count(), numbers.size() - kept.size());
+    const LanguageTexts english(QStringLiteral(M52T_APP_DIR "/language/english.ini"));
+    QCOMPARE(loadReportText(report, english, false), message);
+    QVERIFY(!isModified(ws, m_settings));
+}
+
+void TestDataFile::garbageFileOpensEditable()
+{
+    // A file of the right size that starts with "V200" and holds garbage.
+    QRandomGenerator random(9012);
+    QByteArray b(kDataFileSize, Qt::Uninitialized);
+    for (char &c : b)
+        c = char(random.bounded(256));
+    b.replace(0, 4, "V200");
+    b[4] = char(128);
+    b[5] = 0;
+    b.replace(8062, 7, QByteArray("\x01K\x1bQ\x7f\x05Z", 7));   // model code with control characters
+    writeAll(path("garbage.dat"), b);
+
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    LoadReport report;
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("garbage.dat"), false, prompt, m_texts, QString(),
+                          nullptr, &report),
+             OpenResult::Opened);
+    QCOMPARE(report.count() + ws.doc.channels.count(), 128);
+    QVERIFY(report.numberedOutside > 100);
+    for (const ChannelRecord &r : ws.doc.channels.records()) {
+        QVERIFY(r.channelNo >= 1 && r.channelNo <= 128);
+        QVERIFY(!isDamagedReceive(r.rxFre));
+    }
+    // The name of a model code with control characters is not shown; the
+    // code itself is kept.
+    QCOMPARE(ws.band.modelCode, QString::fromLatin1("\x01K\x1bQ\x7f\x05Z"));
+    QCOMPARE(modelNameOf(ws.band.modelCode, ws.band.bandText), QString());
+    QCOMPARE(modelNameOf(QStringLiteral("AB12"), ws.band.bandText), QStringLiteral("AB12"));
+    // Still a document: a channel can be added where none is.
+    int free = 1;
+    while (ws.doc.channels.byNumber(free))
+        ++free;
+    QVERIFY(addChannel(ws.doc.channels, ws.band, free, QStringLiteral("440")));
+    QVERIFY(isModified(ws, m_settings));
 }
 
 void TestDataFile::openKeepsTuningPairs_data()

@@ -729,8 +729,9 @@ bool FrmMain::openWith(bool keepIdentity)
         return false;
     closeAllDocumentWindows();
     bool switched = false;
+    LoadReport dropped;
     const OpenResult r = openDocument(m_ctx.ws, m_ctx.settings, m_ctx.versions, path, keepIdentity, m_ctx.prompt,
-                                      m_ctx.texts, m_ctx.programName, &switched);
+                                      m_ctx.texts, m_ctx.programName, &switched, &dropped);
     if (switched) {
         QApplication::exit(0);
         return false;
@@ -739,6 +740,8 @@ bool FrmMain::openWith(bool keepIdentity)
     loadTree();
     openPage(QLatin1String(pages::kChannelGrid));
     arrangeCascade();
+    if (!dropped.isEmpty())
+        m_ctx.prompt.showLiteral(loadReportText(dropped, m_ctx.texts, false), MessageIcon::Exclamation);
     return r == OpenResult::Opened;
 }
 
