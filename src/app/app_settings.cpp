@@ -86,10 +86,9 @@ bool detectFactoryTestMode(const QString &markerPath)
     const int nul = text.indexOf('\0');
     if (nul >= 0)
         text.truncate(nul);
+    // Only blanks are trimmed: the marker must stand exactly, so a line
+    // break after it does not count.
     while (!text.isEmpty() && text.endsWith(' '))
-        text.chop(1);
-    // A marker written by a text editor ends with a line break.
-    while (!text.isEmpty() && (text.endsWith('\n') || text.endsWith('\r')))
         text.chop(1);
     return text == kFactoryMarker;
 }
