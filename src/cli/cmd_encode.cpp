@@ -26,13 +26,13 @@ public:
     QString name() const override { return QStringLiteral("encode"); }
     QString summary() const override
     {
-        return QStringLiteral("write the radio image a write session would send");
+        return QStringLiteral("Write the radio image a write session would send");
     }
     void setup(QCommandLineParser &p) override
     {
-        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("the data file"));
+        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file."));
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("the image file to write (2832 bytes)"), QStringLiteral("IMAGE.bin")});
+                     QStringLiteral("The image file to write (2832 bytes)."), QStringLiteral("IMAGE.bin")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -57,13 +57,13 @@ public:
     QString name() const override { return QStringLiteral("decode"); }
     QString summary() const override
     {
-        return QStringLiteral("turn a 2832-byte radio image into a data file");
+        return QStringLiteral("Turn a 2832-byte radio image into a data file");
     }
     void setup(QCommandLineParser &p) override
     {
-        p.addPositionalArgument(QStringLiteral("IMAGE.bin"), QStringLiteral("the radio image"));
+        p.addPositionalArgument(QStringLiteral("IMAGE.bin"), QStringLiteral("The radio image."));
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("the data file to write"), QStringLiteral("OUT.dat")});
+                     QStringLiteral("The data file to write."), QStringLiteral("OUT.dat")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {

@@ -220,11 +220,11 @@ void printText(QTextStream &out, const QJsonObject &doc)
 class ShowCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("show"); }
-    QString summary() const override { return QStringLiteral("print a data file in readable form"); }
+    QString summary() const override { return QStringLiteral("Print a data file in readable form"); }
     void setup(QCommandLineParser &p) override
     {
-        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("the data file"));
-        p.addOption({QStringLiteral("json"), QStringLiteral("print stable, machine-readable JSON")});
+        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file."));
+        p.addOption({QStringLiteral("json"), QStringLiteral("Print stable, machine-readable JSON.")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {

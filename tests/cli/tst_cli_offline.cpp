@@ -69,6 +69,16 @@ void TestCliOffline::helpAndVersion()
     QCOMPARE(r.code, 0);
     for (const char *verb : {"new", "encode", "decode", "show"})
         QVERIFY2(r.out.contains(verb), verb);
+    // Every command is listed in one style: a capitalised phrase, no period.
+    const QList<QByteArray> lines = r.out.split('\n');
+    const int first = int(lines.indexOf("Commands:")) + 1;
+    QVERIFY(first > 0);
+    int commands = 0;
+    for (int i = first; i < lines.size() && !lines[i].isEmpty(); ++i, ++commands) {
+        const QByteArray summary = lines[i].mid(12);
+        QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'), lines[i].constData());
+    }
+    QCOMPARE(commands, 8);
     QCOMPARE(cli({QStringLiteral("--version")}).code, 0);
     r = cli({});
     QCOMPARE(r.code, 2);
