@@ -176,12 +176,12 @@ std::array<quint8, 4> readSettingFlags(const QString &path)
     return flags;
 }
 
-bool saveSettingFlags(const AppSettings &s)
+bool saveSettingFlags(const AppSettings &s, QString *error)
 {
     QByteArray b(4, '\0');
     for (int i = 0; i < 4; ++i)
         b[i] = char(s.settingFlags[i]);
-    return writeFileAtomically(s.settingPath(), b);
+    return writeFileAtomically(s.settingPath(), b, error);
 }
 
 Habits loadHabits(const QString &path)
