@@ -86,10 +86,9 @@ bool detectFactoryTestMode(const QString &markerPath)
     const int nul = text.indexOf('\0');
     if (nul >= 0)
         text.truncate(nul);
+    // Only blanks are trimmed: the marker must stand exactly, so a line
+    // break after it does not count.
     while (!text.isEmpty() && text.endsWith(' '))
-        text.chop(1);
-    // A marker written by a text editor ends with a line break.
-    while (!text.isEmpty() && (text.endsWith('\n') || text.endsWith('\r')))
         text.chop(1);
     return text == kFactoryMarker;
 }
@@ -177,12 +176,12 @@ std::array<quint8, 4> readSettingFlags(const QString &path)
     return flags;
 }
 
-bool saveSettingFlags(const AppSettings &s)
+bool saveSettingFlags(const AppSettings &s, QString *error)
 {
     QByteArray b(4, '\0');
     for (int i = 0; i < 4; ++i)
         b[i] = char(s.settingFlags[i]);
-    return writeFileAtomically(s.settingPath(), b);
+    return writeFileAtomically(s.settingPath(), b, error);
 }
 
 Habits loadHabits(const QString &path)

@@ -73,7 +73,7 @@ bool writeSetup(const AppSettings &s, const QString &key, int value);
 
 // Setting.ini: 4 bytes. A missing or short file gives four zero flags.
 std::array<quint8, 4> readSettingFlags(const QString &path);
-bool saveSettingFlags(const AppSettings &s);
+bool saveSettingFlags(const AppSettings &s, QString *error = nullptr);
 
 // Habit.ini: five 16-bit little-endian flags, 0 off and -1 on.
 Habits loadHabits(const QString &path);

@@ -2,12 +2,44 @@
 // Writing a whole file so that a crash, a full disk or a pulled stick never
 // leaves a truncated file behind: the bytes go to a temporary file that
 // replaces the target only when all of them are written.
+#include <functional>
+#include <memory>
+
 #include <QByteArray>
 #include <QString>
 
 namespace m52t {
 
-// False on any error; *error (when given) says why.
+// The file an atomic write goes through: open, write, flush, commit. The
+// program's is a QSaveFile; a test puts one in between that fails after N
+// bytes, at the flush or at the commit. A target that is not committed
+// leaves the old file as it was.
+class SaveTarget {
+public:
+    virtual ~SaveTarget() = default;
+    virtual bool open() = 0;
+    virtual qint64 write(const QByteArray &bytes) = 0;
+    virtual bool flush() = 0;
+    // True when the device has recorded an error (QFileDevice::error()).
+    virtual bool hasError() const = 0;
+    virtual bool commit() = 0;
+    virtual QString errorString() const = 0;
+};
+
+// A QSaveFile on path.
+std::unique_ptr<SaveTarget> makeSaveFileTarget(const QString &path);
+
+// Writes every byte and commits only when the byte count, the flush and the
+// device's error state all say they reached the file. False on any failure,
+// with *error (when given) the system's reason.
+bool writeAtomically(SaveTarget &target, const QByteArray &bytes, QString *error = nullptr);
+
+// The same on a file path. False on any error; *error (when given) says why.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// The target every writeFileAtomically uses; tests replace it to inject a
+// failing device. An empty factory restores the QSaveFile.
+using SaveTargetFactory = std::function<std::unique_ptr<SaveTarget>(const QString &path)>;
+void setSaveTargetFactory(SaveTargetFactory factory);
 
 } // namespace m52t

@@ -14,6 +14,13 @@ public:
     virtual void showText(int textNumber, MessageIcon icon) = 0;
     // A fixed text that is not looked up ("Not IsNumeric").
     virtual void showLiteral(const QString &text, MessageIcon icon) = 0;
+    // A language text with what the system said (a path and its reason);
+    // a prompt that has no room for the detail shows the text alone.
+    virtual void showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail)
+    {
+        Q_UNUSED(detail);
+        showText(textNumber, icon);
+    }
     // A yes/no question in a composed text. Callers that cannot ask (the
     // command line) answer no.
     virtual bool askYesNo(const QString &text, MessageIcon icon)

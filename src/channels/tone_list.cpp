@@ -61,12 +61,18 @@ ToneCode toneCodeOf(int index)
         return {quint8(index % 166 + 50), true};   // the byte of the normal form
     if (index > kToneOff && index < kFirstDcsInverted)
         return {quint8(index), false};
+    if (isRawTone(index))
+        return {quint8(index & 0xFF), ((index - kRawToneFirst) & 0x100) != 0};
     return {};
 }
 
 int toneIndexOf(quint8 code, bool inverted)
 {
-    return code + (inverted ? kDcsCount : 0);
+    if (!inverted && code < kFirstDcsInverted)
+        return code;
+    if (inverted && code >= kFirstDcsNormal && code < kFirstDcsInverted)
+        return code + kDcsCount;
+    return kRawToneFirst + (inverted ? 0x100 : 0) + code;
 }
 
 } // namespace m52t

@@ -26,10 +26,17 @@ struct ToneCode {
     bool inverted = false;
     bool operator==(const ToneCode &o) const { return code == o.code && inverted == o.inverted; }
 };
-// An index outside the list is written as off.
+// A code byte and polarity bit that name no entry (a CTCSS or normal code
+// with the polarity bit, a byte past the list) are the radio's own: they are
+// held as an index from kRawToneFirst, 0x100 x polarity + code above it, so a
+// write sends them back as they came. Such an index has no text.
+constexpr int kRawToneFirst = 0x1000;
+constexpr int kRawToneLast = kRawToneFirst + 0x1FF;
+inline bool isRawTone(int index) { return index >= kRawToneFirst && index <= kRawToneLast; }
+
+// An index outside the list is written as off, a raw one as it came.
 ToneCode toneCodeOf(int index);
-// The index a slot's code byte and polarity bit stand for; not range-checked,
-// since a slot from a radio is carried as it is.
+// The index a slot's code byte and polarity bit stand for.
 int toneIndexOf(quint8 code, bool inverted);
 
 } // namespace m52t

@@ -15,6 +15,15 @@ void CliPrompt::showText(int textNumber, MessageIcon)
     m_err.flush();
 }
 
+void CliPrompt::showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail)
+{
+    showText(textNumber, icon);
+    if (!detail.isEmpty()) {
+        m_err << "m52t-cli: " << detail << "\n";
+        m_err.flush();
+    }
+}
+
 void CliPrompt::showLiteral(const QString &text, MessageIcon)
 {
     ++m_shown;
@@ -40,6 +49,16 @@ void initEnv(CliEnv &env, const CliContext &ctx)
     loadStartupSettings(env.settings, systemLocaleIsPrc());
     env.texts.load(env.settings.languagePath());
     env.versions.load(env.settings.versionTablePath());
+}
+
+void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err, bool fromRadio)
+{
+    if (report.isEmpty())
+        return;
+    QString text = loadReportText(report, texts, fromRadio);
+    text.replace(QLatin1Char('\n'), QStringLiteral("\nm52t-cli: warning: "));
+    err << "m52t-cli: warning: " << text << "\n";
+    err.flush();
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QTextStream &err)

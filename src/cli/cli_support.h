@@ -8,6 +8,7 @@
 #include "cli/command.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
+#include "radio_data/load_report.h"
 
 #include <QTextStream>
 
@@ -18,6 +19,7 @@ public:
     CliPrompt(const LanguageTexts &texts, QTextStream &err) : m_texts(texts), m_err(err) {}
     void showText(int textNumber, MessageIcon icon) override;
     void showLiteral(const QString &text, MessageIcon icon) override;
+    void showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail) override;
     // The command line never asks: the question is shown and answered no.
     bool askYesNo(const QString &text, MessageIcon icon) override;
     // Number of messages shown, so a verb can tell whether it reported a failure.
@@ -38,6 +40,9 @@ struct CliEnv {
 
 // Loads the settings, texts and version table as the program does at start.
 void initEnv(CliEnv &env, const CliContext &ctx);
+
+// Tells on err, as a warning, what an open left out or a read found damaged.
+void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err, bool fromRadio);
 
 // Writes the whole byte array atomically; reports a failure on err.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QTextStream &err);

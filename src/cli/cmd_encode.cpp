@@ -26,13 +26,13 @@ public:
     QString name() const override { return QStringLiteral("encode"); }
     QString summary() const override
     {
-        return QStringLiteral("write the radio image a write session would send");
+        return QStringLiteral("Write the radio image a write session would send");
     }
     void setup(QCommandLineParser &p) override
     {
-        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("the data file"));
+        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file."));
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("the image file to write (2832 bytes)"), QStringLiteral("IMAGE.bin")});
+                     QStringLiteral("The image file to write (2832 bytes)."), QStringLiteral("IMAGE.bin")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -42,11 +42,12 @@ public:
         CliEnv env;
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
-        if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts) !=
-            OpenResult::Opened)
+        LoadReport dropped;
+        if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts, QString(), nullptr,
+                         &dropped) != OpenResult::Opened)
             return ExitFailure;
-        env.ws.image.fillAll(0xFF);
-        encodeImage(env.ws);
+        warnLoadReport(dropped, env.texts, *ctx.err, false);
+        encodeImageForWrite(env.ws);
         return writeFileAtomically(out, env.ws.image.toByteArray(), *ctx.err) ? ExitOk : ExitFailure;
     }
 };
@@ -56,13 +57,13 @@ public:
     QString name() const override { return QStringLiteral("decode"); }
     QString summary() const override
     {
-        return QStringLiteral("turn a 2832-byte radio image into a data file");
+        return QStringLiteral("Turn a 2832-byte radio image into a data file");
     }
     void setup(QCommandLineParser &p) override
     {
-        p.addPositionalArgument(QStringLiteral("IMAGE.bin"), QStringLiteral("the radio image"));
+        p.addPositionalArgument(QStringLiteral("IMAGE.bin"), QStringLiteral("The radio image."));
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("the data file to write"), QStringLiteral("OUT.dat")});
+                     QStringLiteral("The data file to write."), QStringLiteral("OUT.dat")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -89,6 +90,7 @@ public:
         newDocument(env.ws, env.settings, false, prompt);
         env.ws.image.setBytes(0, bytes);
         decodeImage(env.ws, env.settings.settingFlags);
+        warnLoadReport(damagedReadChannels(env.ws.doc.channels), env.texts, *ctx.err, true);
         env.ws.currentFile = QStringLiteral("new.dat");
         env.ws.untitled = true;
         return saveDocument(env.ws, env.settings, out, prompt) ? ExitOk : ExitFailure;

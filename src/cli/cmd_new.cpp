@@ -9,16 +9,16 @@ namespace m52t::cli {
 class NewCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("new"); }
-    QString summary() const override { return QStringLiteral("write a new document as a data file"); }
+    QString summary() const override { return QStringLiteral("Write a new document as a data file"); }
     void setup(QCommandLineParser &p) override
     {
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("the data file to write"), QStringLiteral("OUT.dat")});
+                     QStringLiteral("The data file to write."), QStringLiteral("OUT.dat")});
         p.addOption({QStringLiteral("model"),
-                     QStringLiteral("model name: %1 (default KQ-M52T)").arg(modelNames().join(QLatin1String(", "))),
+                     QStringLiteral("Model name: %1 (default KQ-M52T).").arg(modelNames().join(QLatin1String(", "))),
                      QStringLiteral("NAME"), QStringLiteral("KQ-M52T")});
         p.addOption({QStringLiteral("init-all"),
-                     QStringLiteral("keep every channel of the factory template, not channel 1 only")});
+                     QStringLiteral("Keep every channel of the factory template, not channel 1 only.")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {

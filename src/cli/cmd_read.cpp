@@ -33,6 +33,7 @@ public:
         if (!runRadioSession(env, radioOptions(parser), SessionKind::Read, ctx))
             return ExitFailure;
         decodeImage(env.ws, env.settings.settingFlags);
+        warnLoadReport(damagedReadChannels(env.ws.doc.channels), env.texts, *ctx.err, true);
         CliPrompt prompt(env.texts, *ctx.err);
         return saveDocument(env.ws, env.settings, out, prompt) ? ExitOk : ExitFailure;
     }

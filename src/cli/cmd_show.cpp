@@ -14,8 +14,18 @@ namespace m52t::cli {
 
 namespace {
 
-// Tone texts in output do not depend on the language: index 0 is "off".
-QString tone(int index) { return toneText(index, QStringLiteral("off")); }
+// Tone texts in output do not depend on the language: index 0 is "off". A
+// radio's own code that is no entry of the list shows its byte.
+QString tone(int index)
+{
+    if (isRawTone(index)) {
+        const ToneCode c = toneCodeOf(index);
+        return QStringLiteral("code %1%2")
+            .arg(QStringLiteral("%1").arg(c.code, 2, 16, QLatin1Char('0')).toUpper(),
+                 c.inverted ? QStringLiteral(" polarity") : QString());
+    }
+    return toneText(index, QStringLiteral("off"));
+}
 
 QJsonObject channelJson(const ChannelRecord &c, const FreqRules &rules)
 {
@@ -211,11 +221,11 @@ void printText(QTextStream &out, const QJsonObject &doc)
 class ShowCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("show"); }
-    QString summary() const override { return QStringLiteral("print a data file in readable form"); }
+    QString summary() const override { return QStringLiteral("Print a data file in readable form"); }
     void setup(QCommandLineParser &p) override
     {
-        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("the data file"));
-        p.addOption({QStringLiteral("json"), QStringLiteral("print stable, machine-readable JSON")});
+        p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file."));
+        p.addOption({QStringLiteral("json"), QStringLiteral("Print stable, machine-readable JSON.")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -226,9 +236,11 @@ public:
         CliEnv env;
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
+        LoadReport dropped;
         if (openDocument(env.ws, env.settings, env.versions, p.positionalArguments()[0], false, prompt,
-                         env.texts) != OpenResult::Opened)
+                         env.texts, QString(), nullptr, &dropped) != OpenResult::Opened)
             return ExitFailure;
+        warnLoadReport(dropped, env.texts, *ctx.err, false);
         const QJsonObject doc = documentJson(env.ws);
         if (p.isSet(QStringLiteral("json")))
             *ctx.out << QJsonDocument(doc).toJson(QJsonDocument::Indented);

@@ -31,9 +31,11 @@ public:
         if (options.factory)
             env.settings.factoryTestMode = true;   // the .ted file is read with the data file
         CliPrompt prompt(env.texts, *ctx.err);
+        LoadReport dropped;
         if (openDocument(env.ws, env.settings, env.versions, parser.positionalArguments().first(),
-                         false, prompt, env.texts) != OpenResult::Opened)
+                         false, prompt, env.texts, QString(), nullptr, &dropped) != OpenResult::Opened)
             return ExitFailure;
+        warnLoadReport(dropped, env.texts, *ctx.err, false);
         return runRadioSession(env, options, SessionKind::Write, ctx) ? ExitOk : ExitFailure;
     }
 };

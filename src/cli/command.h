@@ -25,6 +25,7 @@ class Command {
 public:
     virtual ~Command() = default;
     virtual QString name() const = 0;
+    // A capitalised imperative phrase without a final period, as --help lists it.
     virtual QString summary() const = 0;
     // Adds the verb's options and positional arguments.
     virtual void setup(QCommandLineParser &parser) = 0;

@@ -17,10 +17,10 @@ QString usage(const std::vector<std::unique_ptr<Command>> &commands)
         text += QStringLiteral("  %1%2\n").arg(c->name(), -10).arg(c->summary());
     text += QStringLiteral(
         "\nGlobal options:\n"
-        "  --app-folder DIR  folder of the program's files (default: $M52T_APP_FOLDER,\n"
-        "                    else the program's own folder)\n"
-        "  -h, --help        this help; 'm52t-cli <command> --help' for a command\n"
-        "  -v, --version     the program version\n\n"
+        "  --app-folder DIR  Folder of the program's files (default: $M52T_APP_FOLDER,\n"
+        "                    else the program's own folder).\n"
+        "  -h, --help        This help; 'm52t-cli <command> --help' for a command.\n"
+        "  -v, --version     The program version.\n\n"
         "Exit codes: 0 success, 1 the operation failed, 2 wrong usage.\n");
     return text;
 }
@@ -61,7 +61,7 @@ int main(int argc, char **argv)
         if (c->name() != args[i])
             continue;
         QCommandLineParser parser;
-        parser.setApplicationDescription(c->summary());
+        parser.setApplicationDescription(c->summary() + QLatin1Char('.'));
         parser.addHelpOption();
         c->setup(parser);
         QStringList verbArgs;

@@ -147,8 +147,10 @@ bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind,
     if (!done)
         loop.exec();
     // The status flags a radio reported are remembered as the program does
-    // at its end.
-    saveSettingFlags(env.settings);
+    // at its end; failing that is no failure of the session.
+    QString why;
+    if (!saveSettingFlags(env.settings, &why))
+        *ctx.err << "m52t-cli: warning: cannot write " << env.settings.settingPath() << ": " << why << "\n";
     return result.success();
 }
 

@@ -6,6 +6,7 @@
 #include "radio_data/fixed_text.h"
 #include "document/workspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -270,9 +271,15 @@ bool loadTestDataFile(const QString &path, TestDataRecord &record)
     return true;
 }
 
-bool saveTestDataFile(const QString &path, const TestDataRecord &record)
+bool saveTestDataFile(const QString &path, const TestDataRecord &record, QString *error)
 {
-    return writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16));
+    return writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16),
+                               error);
+}
+
+QString fileErrorDetail(const QString &path, const QString &reason)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
 void takeSnapshot(Workspace &ws, const AppSettings &settings)
@@ -319,7 +326,8 @@ bool isModified(const Workspace &ws, const AppSettings &settings)
     return false;
 }
 
-ReadResult readDataFile(const QString &path, const AppSettings &settings, Document &into)
+ReadResult readDataFile(const QString &path, const AppSettings &settings, Document &into,
+                        LoadReport *report)
 {
     QFile f(path);
     if (!f.exists())
@@ -335,6 +343,9 @@ ReadResult readDataFile(const QString &path, const AppSettings &settings, Docume
     Document doc = into;
     if (!parseDocument(bytes, doc))
         return ReadResult::WrongSize;
+    const LoadReport dropped = dropDamagedChannels(doc.channels);
+    if (report)
+        *report = dropped;
     doc.side = readSideFile(sideFilePath(path));
     if (settings.factoryTestMode)
         loadTestDataFile(companionTestDataPath(path), doc.fileTestData);
@@ -345,13 +356,15 @@ ReadResult readDataFile(const QString &path, const AppSettings &settings, Docume
 OpenResult openDocument(Workspace &ws, const AppSettings &settings, const VersionTable &versions,
                         const QString &path, bool keepIdentity, UserPrompt &prompt,
                         const LanguageTexts &texts, const QString &programName,
-                        bool *switchedProgram)
+                        bool *switchedProgram, LoadReport *report)
 {
     if (switchedProgram)
         *switchedProgram = false;
+    if (report)
+        *report = LoadReport();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        prompt.showText(9002, MessageIcon::Critical);
+        prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(path, f.errorString()));
         return OpenResult::FileError;
     }
     if (!keepIdentity) {
@@ -376,7 +389,8 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     f.close();
 
     Document copy = ws.copy;
-    switch (readDataFile(path, settings, copy)) {
+    LoadReport dropped;
+    switch (readDataFile(path, settings, copy, &dropped)) {
     case ReadResult::Ok:
         break;
     case ReadResult::WrongSize:
@@ -388,11 +402,11 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     }
     copy.version = QLatin1String(kSoftwareVersion);
 
+    // Test pairs 12..16 are not part of a file: they stay as they were.
+    for (int i = Document::kDocumentTestPairs; i < int(copy.testPairs.size()); ++i)
+        copy.testPairs[i] = ws.doc.testPairs[i];
     ws.copy = copy;
     ws.doc = copy;
-    // Test pairs 12..16 are not part of a file: they stay as they were.
-    for (int i = Document::kDocumentTestPairs; i < 16; ++i)
-        ws.doc.testPairs[i] = ws.copy.testPairs[i];
     if (settings.factoryTestMode)
         ws.testData = copy.fileTestData;
     if (keepIdentity) {
@@ -405,6 +419,8 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     }
     ws.currentFile = path;
     ws.untitled = false;
+    if (report)
+        *report = dropped;
     return OpenResult::Opened;
 }
 
@@ -413,12 +429,23 @@ bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &pat
 {
     Workspace snap = ws;
     takeSnapshot(snap, settings);
-    bool ok = writeFileAtomically(path, serializeDocument(snap.copy)) &&
-              writeFileAtomically(sideFilePath(path), serializeSide(snap.copy.side));
-    if (ok && settings.factoryTestMode)
-        ok = saveTestDataFile(companionTestDataPath(path), snap.copy.fileTestData);
+    QString failedPath, why;
+    const auto write = [&](const QString &target, const QByteArray &bytes) {
+        if (writeFileAtomically(target, bytes, &why))
+            return true;
+        failedPath = target;
+        return false;
+    };
+    bool ok = write(path, serializeDocument(snap.copy)) &&
+              write(sideFilePath(path), serializeSide(snap.copy.side));
+    if (ok && settings.factoryTestMode) {
+        const QString ted = companionTestDataPath(path);
+        ok = saveTestDataFile(ted, snap.copy.fileTestData, &why);
+        if (!ok)
+            failedPath = ted;
+    }
     if (!ok) {
-        prompt.showText(9002, MessageIcon::Critical);
+        prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(failedPath, why));
         return false;
     }
     ws.doc.identity = snap.doc.identity;

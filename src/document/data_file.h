@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "document/workspace.h"
+#include "radio_data/load_report.h"
 
 namespace m52t {
 
@@ -35,7 +36,10 @@ QByteArray serializeSide(const SideRecord &side);
 // ".ted" files: 16 bytes. Loading leaves the record unchanged when the file
 // is missing or short; both report success.
 bool loadTestDataFile(const QString &path, TestDataRecord &record);
-bool saveTestDataFile(const QString &path, const TestDataRecord &record);
+bool saveTestDataFile(const QString &path, const TestDataRecord &record, QString *error = nullptr);
+
+// The detail of a file error: the path and the system's reason.
+QString fileErrorDetail(const QString &path, const QString &reason);
 
 // DocumentCopy <- document, after the identity is refreshed from the model
 // and band in force; in factory test mode the test data goes with it.
@@ -53,10 +57,12 @@ enum class OpenResult {
 // Opens a data file into the workspace (menu Open). With keepIdentity
 // (Special Open) there is no version check and the model and band in force
 // are kept. A failed open leaves the document untouched.
+// Channel records the document cannot hold (load_report.h) are dropped; an
+// opened file's *report says what was dropped, for the caller to tell.
 OpenResult openDocument(Workspace &ws, const AppSettings &settings, const VersionTable &versions,
                         const QString &path, bool keepIdentity, UserPrompt &prompt,
                         const LanguageTexts &texts, const QString &programName = QString(),
-                        bool *switchedProgram = nullptr);
+                        bool *switchedProgram = nullptr, LoadReport *report = nullptr);
 
 // Writes the document to path with its side file (and the companion test data
 // file in factory test mode). The write is atomic: a failure (#9002) never
@@ -67,7 +73,9 @@ bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &pat
 
 // Reads a data file (and its side and companion files) into a document,
 // without any check but the size. Used by new documents for templates.
+// Damaged channel records are dropped as on Open.
 enum class ReadResult { Ok, Missing, WrongSize, Unreadable };
-ReadResult readDataFile(const QString &path, const AppSettings &settings, Document &into);
+ReadResult readDataFile(const QString &path, const AppSettings &settings, Document &into,
+                        LoadReport *report = nullptr);
 
 } // namespace m52t

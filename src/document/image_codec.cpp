@@ -7,6 +7,8 @@
 #include "features/radio_info_codec.h"
 #include "features/test_freq_codec.h"
 
+#include <utility>
+
 namespace m52t {
 
 void decodeStatusFlags(Workspace &ws, std::array<quint8, 4> &settingFlags)
@@ -67,5 +69,13 @@ void encodeImage(Workspace &ws)
 }
 
 void decodeRadioInfo(Workspace &ws) { decodeRadioInfo(ws.image, ws.radioInfoArea, ws.radioInfo); }
+
+void encodeImageForWrite(Workspace &ws)
+{
+    ws.image.fillAll(0xFF);
+    for (const auto &[first, last] : {std::pair{0x0AC0, 0x0AFF}, std::pair{0x0B0D, 0x0B0F}})
+        ws.image.setBytes(first, ws.lastRead.bytes(first, last - first + 1));
+    encodeImage(ws);
+}
 
 } // namespace m52t

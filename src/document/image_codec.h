@@ -16,6 +16,11 @@ void decodeImage(Workspace &ws, std::array<quint8, 4> &settingFlags);
 // 0x0AC0..0x0AFF, the status byte and 0x0B0D..0x0B0F are left as they are.
 void encodeImage(Workspace &ws);
 
+// The image a write sends: erased memory, then the bytes no record owns
+// (0x0AC0..0x0AFF, 0x0B0D..0x0B0F) as last read from the radio, then the
+// records.
+void encodeImageForWrite(Workspace &ws);
+
 // Keeps the radio's status bits and merges them into the flags (part of the
 // decode).
 // The link session runs it too when a radio's identity arrives.

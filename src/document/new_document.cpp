@@ -32,14 +32,8 @@ void resetRecords(Document &doc)
 
 void resetTestPairs(Document &doc)
 {
-    doc.testPairs.fill(TestFreqPair());
+    doc.testPairs = Document::tuningDefaults();
     doc.testPairs[0] = {QStringLiteral("43510000"), QStringLiteral("43510000")};
-    // Five-point tuning pairs: (ColumnTwoFre, ColumnOneFre).
-    const char *tuning[5][2] = {{"40000000", "40010000"}, {"42050000", "42060000"},
-                                {"44000000", "44010000"}, {"47050000", "46060000"},
-                                {"48000000", "47990000"}};
-    for (int i = 0; i < 5; ++i)
-        doc.testPairs[11 + i] = {QLatin1String(tuning[i][0]), QLatin1String(tuning[i][1])};
 }
 
 void resetRadioInfo(RadioInfo &info, const BandState &band, const QString &modelCode, const QDate &today)

@@ -54,12 +54,17 @@ void VersionTable::load(const QString &path)
 
 bool VersionTable::isPaired(const QString &soft, const QString &firm) const
 {
-    if (soft == firm && soft == QLatin1String(kSoftwareVersion))
-        return true;
-    for (const auto &p : m_pairs)
-        if (p.first == soft && p.second == firm)
+    bool listed = false;
+    for (const auto &p : m_pairs) {
+        if (p.first != soft)
+            continue;
+        if (p.second == firm)
             return true;
-    return false;
+        listed = true;
+    }
+    // Where the table says nothing about this program's version (or there
+    // is no table), it opens its own files and radios.
+    return !listed && soft == firm && soft == QLatin1String(kSoftwareVersion);
 }
 
 QString VersionTable::softwareFor(const QString &firm) const

@@ -23,8 +23,9 @@ public:
     const QStringList &softVersions() const { return m_soft; }
     const QList<QPair<QString, QString>> &pairings() const { return m_pairs; }
 
-    // Exact, case-sensitive. This program's own version always pairs with
-    // itself, so a fresh install opens its own files and radios.
+    // Exact, case-sensitive. This program's own version pairs with itself
+    // when the table has no pairing for it (or no table exists), so a fresh
+    // install opens its own files and radios.
     bool isPaired(const QString &soft, const QString &firm) const;
     // The software of the first pairing for the firmware; empty when none.
     QString softwareFor(const QString &firm) const;

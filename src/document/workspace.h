@@ -19,6 +19,9 @@ struct Workspace {
     Document copy;                 // DocumentCopy: the snapshot
     BandState band;                // ModelCode, BandText, BandLow, BandHigh
     RadioImage image;
+    // The radio's memory as last read (erased when nothing was read): the
+    // bytes no record owns go back to the radio as they came.
+    RadioImage lastRead{0xFF};
     RadioInfo radioInfo;
     QByteArray radioInfoArea = QByteArray(496, char(0xFF));
     TestDataRecord testData;       // TestDataRecord of the link

@@ -120,8 +120,7 @@ bool LinkEngine::startWrite()
         m_kind = SessionKind::Idle;
         return false;
     }
-    m_ws.image.fillAll(0xFF);
-    encodeImage(m_ws);
+    encodeImageForWrite(m_ws);
     m_prompt.progressOpened(SessionKind::Write);
     return beginConversation();
 }
@@ -527,8 +526,13 @@ void LinkEngine::finish(End end)
         m_prompt.showTextWithDetail(9003, MessageIcon::Critical,
                                     QStringLiteral("The port %1 failed during the session: %2")
                                         .arg(m_transport.portName(), m_portDetail));
-    if (success && kind == SessionKind::RadioInfo)
+    // What the radio holds, for the bytes a later write sends back unchanged.
+    if (success && kind == SessionKind::Read)
+        m_ws.lastRead = m_ws.image;
+    if (success && kind == SessionKind::RadioInfo) {
+        m_ws.lastRead.setBytes(kRadioInfoFirst, m_ws.image.bytes(kRadioInfoFirst, RadioImage::kSize - kRadioInfoFirst));
         decodeRadioInfo(m_ws);
+    }
 
     Result result;
     result.kind = kind;

@@ -31,11 +31,17 @@ struct TestDataRecord {
 
 struct Document {
     static constexpr int kDocumentTestPairs = 11;   // pairs 12..16 are not saved
+    using TestPairs = std::array<TestFreqPair, 16>;
+
+    // Pairs 12..16 (the five-point tuning) as a new document holds them; the
+    // others empty. A workspace that only opens a file still sends the same
+    // tuning as the window would.
+    static TestPairs tuningDefaults();
 
     QString version = QStringLiteral("V200");
     ChannelTable channels;
     std::array<FmPreset, 20> fmPresets;
-    std::array<TestFreqPair, 16> testPairs;
+    TestPairs testPairs = tuningDefaults();
     IdentityRecord identity;
     OptFeatures opt;
     qint16 forbidInit = 0;

@@ -101,8 +101,13 @@ QString modelCodeOfName(const QString &name)
 QString modelNameOf(const QString &code, const QString &bandText)
 {
     const QString t = cutAndTrim(code);
-    if (t != QLatin1String(kModelCode))
+    if (t != QLatin1String(kModelCode)) {
+        // Control characters of a damaged file or radio are not shown.
+        for (QChar c : t)
+            if (!c.isPrint())
+                return QString();
         return t;
+    }
     for (const ModelEntry &m : kModels)
         if (bandText == QLatin1String(m.band))
             return QLatin1String(m.name);
@@ -120,6 +125,7 @@ QString bandOfModel(const QString &name)
 void BandState::setBandText(const QString &text)
 {
     bandText = text;
+    m_unlisted = false;
     int low = 0, high = 0;
     if (bandNumber(text, 0, &low) && bandNumber(text, 6, &high) && low < high) {
         bandLow = low;
@@ -127,9 +133,17 @@ void BandState::setBandText(const QString &text)
     }
 }
 
-void BandState::setBandCode(int code) { setBandText(bandTextOf(code)); }
+void BandState::setBandCode(int code)
+{
+    setBandText(bandTextOf(code));
+    m_unlisted = bandText.isEmpty();
+    m_unlistedCode = code;
+}
 
-int BandState::bandCode() const { return bandCodeOf(bandText); }
+int BandState::bandCode() const
+{
+    return m_unlisted ? m_unlistedCode : bandCodeOf(bandText);
+}
 
 void decodeIdentity(const RadioImage &image, Document &doc, BandState &band)
 {

@@ -17,9 +17,16 @@ struct BandState {
 
     // Sets the band text and derives the limits; an empty or malformed text
     // keeps the previous limits, since every frequency rule needs finite ones.
+    // The code follows the text (0 for a text not in the table).
     void setBandText(const QString &text);
+    // A code without a band text (from a radio or a file) gives an empty
+    // text and is itself kept, so it is saved and written back unchanged.
     void setBandCode(int code);
     int bandCode() const;
+
+private:
+    bool m_unlisted = false;   // the code has no text; m_unlistedCode holds it
+    int m_unlistedCode = 0;
 };
 
 // One row of the band table.
@@ -48,6 +55,8 @@ QStringList modelNames();
 extern const char kModelCode[];            // "KQ517", the code of every listed model
 
 QString modelCodeOfName(const QString &name);
+// A code other than kModelCode is its own name, or empty when it holds a
+// character that cannot be shown.
 QString modelNameOf(const QString &code, const QString &bandText);
 // The band of a listed model name, empty for another name.
 QString bandOfModel(const QString &name);

@@ -12,6 +12,7 @@ public:
     static constexpr int kSize = 2832;
 
     RadioImage() { m_bytes.fill(0); }
+    explicit RadioImage(quint8 fill) { m_bytes.fill(fill); }
 
     quint8 at(int offset) const { return inRange(offset) ? m_bytes[offset] : quint8(0xFF); }
     void set(int offset, quint8 value)

@@ -93,13 +93,18 @@ bool DocumentController::openWith(bool keepIdentity)
         return false;
     m_views.closeAllDocumentWindows();
     bool switched = false;
+    LoadReport dropped;
     const OpenResult r = openDocument(m_ctx.ws, m_ctx.settings, m_ctx.versions, path, keepIdentity,
-                                      m_ctx.prompt, m_ctx.texts, m_ctx.programName, &switched);
+                                      m_ctx.prompt, m_ctx.texts, m_ctx.programName, &switched,
+                                      &dropped);
     if (switched) {
         Q_EMIT switchedProgram();
         return false;
     }
     m_views.showDocument();
+    if (!dropped.isEmpty())
+        m_ctx.prompt.showLiteral(loadReportText(dropped, m_ctx.texts, false),
+                                 MessageIcon::Exclamation);
     return r == OpenResult::Opened;
 }
 

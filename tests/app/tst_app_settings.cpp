@@ -247,7 +247,14 @@ void TestAppSettings::factoryMarker_data()
     QTest::newRow("exact") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun") << true;
     QTest::newRow("trailing blanks") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun   ") << true;
     QTest::newRow("cut at NUL") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\0junk", 35) << true;
+    QTest::newRow("blanks, then NUL") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun  \0\r\n", 35) << true;
     QTest::newRow("other case") << QByteArray("gj608_9935_Ylgxgmq_ZoafnBaecUun") << false;
+    QTest::newRow("trailing CR LF") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\r\n") << false;
+    QTest::newRow("trailing LF") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\n") << false;
+    QTest::newRow("trailing CR") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\r") << false;
+    QTest::newRow("line break, then blanks") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\n  ") << false;
+    QTest::newRow("trailing tab") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\t") << false;
+    QTest::newRow("leading blank") << QByteArray(" GJ608_9935_Ylgxgmq_ZoafnBaecUun") << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
 

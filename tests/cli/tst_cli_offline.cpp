@@ -18,8 +18,11 @@ private Q_SLOTS:
     void showJson();
     void encodeDecodeRoundTrip();
     void imageRoundTrip();
+    void unknownBytesSurvive();
+    void damagedInputsWarn();
     void refusedInputs_data();
     void refusedInputs();
+    void fullDiskKeepsFiles();
 
 private:
     struct Result {
@@ -66,6 +69,16 @@ void TestCliOffline::helpAndVersion()
     QCOMPARE(r.code, 0);
     for (const char *verb : {"new", "encode", "decode", "show"})
         QVERIFY2(r.out.contains(verb), verb);
+    // Every command is listed in one style: a capitalised phrase, no period.
+    const QList<QByteArray> lines = r.out.split('\n');
+    const int first = int(lines.indexOf("Commands:")) + 1;
+    QVERIFY(first > 0);
+    int commands = 0;
+    for (int i = first; i < lines.size() && !lines[i].isEmpty(); ++i, ++commands) {
+        const QByteArray summary = lines[i].mid(12);
+        QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'), lines[i].constData());
+    }
+    QCOMPARE(commands, 8);
     QCOMPARE(cli({QStringLiteral("--version")}).code, 0);
     r = cli({});
     QCOMPARE(r.code, 2);
@@ -151,6 +164,9 @@ void TestCliOffline::encodeDecodeRoundTrip()
     QCOMPARE(image.mid(0x0B00, 5), QByteArray("KQ517"));
     QCOMPARE(int(quint8(image[0x0B07])), 16);
     QCOMPARE(image.mid(0x0B08, 4), QByteArray("V200"));
+    // Pairs 12..16 are not in the file: a fresh process sends a new document's.
+    QCOMPARE(image.mid(0x0A58, 40).toHex(), QByteArray("40010000400000004206000042050000440100004400000046060000"
+                                                       "470500004799000048000000"));
     const QString back = file(QStringLiteral("rt-back.dat"));
     r = cli({QStringLiteral("decode"), img, QStringLiteral("-o"), back});
     QCOMPARE(r.code, 0);
@@ -179,6 +195,77 @@ void TestCliOffline::imageRoundTrip()
     QCOMPARE(readAll(img2), first);
 }
 
+void TestCliOffline::unknownBytesSurvive()
+{
+    // A radio's own values the program has no name for: a tone code past the
+    // list with the polarity bit, a band code without a band text.
+    const QString dat = file(QStringLiteral("odd.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    const QString img = file(QStringLiteral("odd.bin"));
+    QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
+    QByteArray image = readAll(img);
+    image[8] = char(0xA7);
+    image[10] = char(quint8(image[10]) | 0x80);
+    image[0x0B07] = char(15);
+    QFile f(img);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(image);
+    f.close();
+
+    const QString back = file(QStringLiteral("odd-back.dat"));
+    QCOMPARE(cli({QStringLiteral("decode"), img, QStringLiteral("-o"), back}).code, 0);
+    QCOMPARE(int(quint8(readAll(back)[8069])), 15);
+    const QJsonObject doc =
+        QJsonDocument::fromJson(cli({QStringLiteral("show"), back, QStringLiteral("--json")}).out).object();
+    QCOMPARE(doc[QStringLiteral("identity")].toObject()[QStringLiteral("bandCode")].toInt(), 15);
+    QCOMPARE(doc[QStringLiteral("channels")].toArray().at(0).toObject()[QStringLiteral("rxTone")].toString(),
+             QStringLiteral("code A7 polarity"));
+    const QString img2 = file(QStringLiteral("odd2.bin"));
+    QCOMPARE(cli({QStringLiteral("encode"), back, QStringLiteral("-o"), img2}).code, 0);
+    QCOMPARE(readAll(img2), image);
+}
+
+void TestCliOffline::damagedInputsWarn()
+{
+    // A data file whose second record is numbered 300: show, encode and
+    // write leave it out with a warning; the command still succeeds.
+    const QString dat = file(QStringLiteral("damaged.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    QByteArray b = readAll(dat);
+    b[4] = 2;
+    b.replace(6 + 60, 60, b.mid(6, 60));
+    b[6 + 60] = char(300 & 0xFF);
+    b[6 + 61] = char(300 >> 8);
+    QFile f(dat);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+    Result r = cli({QStringLiteral("show"), dat, QStringLiteral("--json")});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains("warning: 1 damaged channel records were left out when the file was opened:\n"
+                            "m52t-cli: warning: channel number outside 1 to 128: 1"),
+             r.err.constData());
+    QCOMPARE(QJsonDocument::fromJson(r.out).object()[QStringLiteral("channels")].toArray().size(), 1);
+    const QString img = file(QStringLiteral("damaged.bin"));
+    r = cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.contains("channel number outside 1 to 128: 1"));
+
+    // An image whose channel 1 holds RX FF FF FF FF: decode keeps it and
+    // tells of it.
+    QByteArray image = readAll(img);
+    image.replace(0, 4, QByteArray(4, char(0xFF)));
+    QFile g(file(QStringLiteral("damaged-rx.bin")));
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write(image);
+    g.close();
+    r = cli({QStringLiteral("decode"), g.fileName(), QStringLiteral("-o"), file(QStringLiteral("damaged-back.dat"))});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains("warning: The receive frequency of these channels read from the radio is not a "
+                            "valid frequency: group 1 position 1"),
+             r.err.constData());
+}
+
 void TestCliOffline::refusedInputs_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -190,6 +277,9 @@ void TestCliOffline::refusedInputs_data()
     QTest::newRow("decode of a short image")
         << QStringList{QStringLiteral("decode"), QStringLiteral("@short"), QStringLiteral("-o"), QStringLiteral("@out")}
         << 1 << "bytes";
+    QTest::newRow("new into a missing folder")
+        << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@badout")} << 1
+        << "no/such/folder/out.dat";
     QTest::newRow("new without output") << QStringList{QStringLiteral("new")} << 2 << "usage";
     QTest::newRow("new of an unknown model")
         << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@out"), QStringLiteral("--model"),
@@ -216,12 +306,58 @@ void TestCliOffline::refusedInputs()
         else if (a == QLatin1String("@text")) a = t.fileName();
         else if (a == QLatin1String("@missing")) a = file(QStringLiteral("nope.dat"));
         else if (a == QLatin1String("@out")) a = file(QStringLiteral("out.dat"));
+        else if (a == QLatin1String("@badout")) a = file(QStringLiteral("no/such/folder/out.dat"));
     }
     const Result r = cli(args);
     QCOMPARE(r.code, code);
     QVERIFY(!r.err.isEmpty());
     QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
     QVERIFY(!QFile::exists(file(QStringLiteral("out.dat"))));
+}
+
+void TestCliOffline::fullDiskKeepsFiles()
+{
+    // Every verb that writes a file, on a real full file system where the
+    // machine lets a test mount one.
+    const QString dat = file(QStringLiteral("full-src.dat"));
+    const QString img = file(QStringLiteral("full-src.bin"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
+
+    QTemporaryDir mountPoint;
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+        QSKIP("a tmpfs cannot be mounted here");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+    });
+    const QString keptDat = mountPoint.filePath(QStringLiteral("kept.dat"));
+    const QString keptImg = mountPoint.filePath(QStringLiteral("kept.bin"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), keptDat}).code, 0);
+    QVERIFY(QFile::copy(img, keptImg));
+    const QByteArray oldDat = readAll(keptDat);
+    const QByteArray oldImg = readAll(keptImg);
+    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(1024, 'f')) == 1024) {
+    }
+    filler.close();
+
+    const QList<QStringList> runs = {
+        {QStringLiteral("new"), QStringLiteral("-o"), keptDat},
+        {QStringLiteral("decode"), img, QStringLiteral("-o"), keptDat},
+        {QStringLiteral("encode"), dat, QStringLiteral("-o"), keptImg},
+    };
+    for (const QStringList &args : runs) {
+        const Result r = cli(args);
+        QVERIFY2(r.code == 1, qPrintable(args.first()));
+        QVERIFY2(r.err.contains(args.last().toUtf8()), r.err.constData());
+        QVERIFY2(r.err.contains("No space left on device"), r.err.constData());
+        QCOMPARE(readAll(keptDat), oldDat);
+        QCOMPARE(readAll(keptImg), oldImg);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliOffline)

@@ -1,10 +1,15 @@
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "document/version_table.h"
+#include "channels/channel_editor.h"
 #include "document/data_file.h"
+#include "document/image_codec.h"
+#include "document/version_table.h"
+#include "radio_data/identity.h"
+#include "fail_target.h"
 #include "recording_prompt.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +78,13 @@ private Q_SLOTS:
     void modelChangeIsSaved();
     void factoryCompanionFiles();
     void singleByteTexts();
+    void unknownBandOpensUnmodified_data();
+    void unknownBandOpensUnmodified();
+    void damagedRecordsDropped_data();
+    void damagedRecordsDropped();
+    void garbageFileOpensEditable();
+    void openKeepsTuningPairs_data();
+    void openKeepsTuningPairs();
 
 private:
     QTemporaryDir m_dir;
@@ -320,9 +332,24 @@ void TestDataFile::failedSaveKeepsOldFileAndModified()
     const QString bad = m_dir.filePath(QStringLiteral("no/such/folder/keep.dat"));
     QVERIFY(!saveDocument(ws, m_settings, bad, prompt));
     QCOMPARE(prompt.texts, QList<int>{9002});
+    QVERIFY2(prompt.details.value(0).startsWith(QDir::toNativeSeparators(bad) + QStringLiteral(": ")),
+             qPrintable(prompt.details.value(0)));
     QVERIFY(isModified(ws, m_settings));
     QCOMPARE(ws.currentFile, path("keep.dat"));
     QVERIFY(!QFile::exists(bad));
+
+    // A full disk part-way through the file: the old file stays, and the
+    // message names the file and the system's reason.
+    prompt.clear();
+    {
+        const FailingWrites full(FailTarget::FlushFails, 4096);
+        QVERIFY(!saveDocument(ws, m_settings, path("keep.dat"), prompt));
+    }
+    QCOMPARE(prompt.texts, QList<int>{9002});
+    QCOMPARE(prompt.details.value(0),
+             QDir::toNativeSeparators(path("keep.dat")) + QStringLiteral(": No space left on device"));
+    QCOMPARE(readAll(path("keep.dat")), old);
+    QVERIFY(isModified(ws, m_settings));
 
     // A data file whose side file cannot be written is not counted as saved,
     // and the data file itself is left as it was.
@@ -411,6 +438,179 @@ void TestDataFile::singleByteTexts()
     const QByteArray b = serializeDocument(ws.doc);
     QCOMPARE(b.size(), 8597);
     QCOMPARE(b.mid(8497, 4), QByteArray("\xC4?B\0", 4));
+}
+
+void TestDataFile::unknownBandOpensUnmodified_data()
+{
+    QTest::addColumn<int>("bandCode");
+    QTest::newRow("15") << 15;
+    QTest::newRow("18") << 18;
+    QTest::newRow("31") << 31;
+    QTest::newRow("33") << 33;
+    QTest::newRow("255") << 255;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("8 (a listed band)") << 8;
+}
+
+void TestDataFile::unknownBandOpensUnmodified()
+{
+    // A band code without a band text: a just-opened file is unmodified and
+    // saves its band code as it came.
+    QFETCH(int, bandCode);
+    RecordingPrompt prompt;
+    Workspace other = sampleWorkspace();
+    QVERIFY(saveDocument(other, m_settings, path("band.dat"), prompt));
+    QByteArray b = readAll(path("band.dat"));
+    b[8069] = char(bandCode & 0xFF);
+    b[8070] = char((bandCode >> 8) & 0xFF);
+    writeAll(path("band.dat"), b);
+
+    Workspace ws;
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("band.dat"), false, prompt, m_texts),
+             OpenResult::Opened);
+    QVERIFY(!isModified(ws, m_settings));
+    QVERIFY(saveDocument(ws, m_settings, path("band2.dat"), prompt));
+    QCOMPARE(readAll(path("band2.dat")), b);
+}
+
+void TestDataFile::damagedRecordsDropped_data()
+{
+    QTest::addColumn<QList<int>>("numbers");      // of the file's records, in order
+    QTest::addColumn<QStringList>("receive");     // their RX
+    QTest::addColumn<QList<int>>("kept");
+    QTest::addColumn<QString>("message");         // the report in English, "" for none
+    const QStringList good{"44000000", "44012500", "44025000", "44037500"};
+    QTest::newRow("sound file") << QList<int>{1, 2, 17, 128} << good << QList<int>{1, 2, 17, 128} << "";
+    QTest::newRow("numbers outside 1..128")
+        << QList<int>{0, 2, 129, -5} << good << QList<int>{2}
+        << "3 damaged channel records were left out when the file was opened:\n"
+           "channel number outside 1 to 128: 3";
+    QTest::newRow("a number used twice")
+        << QList<int>{3, 3, 4, 3} << good << QList<int>{3, 4}
+        << "2 damaged channel records were left out when the file was opened:\n"
+           "channel number used twice: 2";
+    QTest::newRow("RX not a number")
+        << QList<int>{1, 18, 20, 128} << QStringList{"44000000", "ABCDEFGH", "4401 500", "44037500"}
+        << QList<int>{1, 128}
+        << "2 damaged channel records were left out when the file was opened:\n"
+           "receive frequency not a number: group 2 position 2, group 2 position 4";
+    QTest::newRow("blank RX and short digits are no damage")
+        << QList<int>{1, 2, 3, 4} << QStringList{"", "FFFFFFFF", "4400000", "44000000"}
+        << QList<int>{1, 2, 3, 4} << "";
+    QTest::newRow("every reason")
+        << QList<int>{200, 5, 5, 6} << QStringList{"44000000", "44000000", "44000000", "-4400000"}
+        << QList<int>{5}
+        << "3 damaged channel records were left out when the file was opened:\n"
+           "channel number outside 1 to 128: 1\n"
+           "channel number used twice: 1\n"
+           "receive frequency not a number: group 1 position 6";
+}
+
+void TestDataFile::damagedRecordsDropped()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, receive);
+    QFETCH(QList<int>, kept);
+    QFETCH(QString, message);
+    Workspace other = sampleWorkspace();
+    other.doc.channels.clear();
+    for (int i = 0; i < numbers.size(); ++i)
+        other.doc.channels.append(channel(numbers[i], receive[i].toLatin1().constData()));
+    writeAll(path("damaged.dat"), serializeDocument(other.doc));
+
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    LoadReport report;
+    report.numberedTwice = 99;   // replaced by the open
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("damaged.dat"), false, prompt, m_texts, QString(),
+                          nullptr, &report),
+             OpenResult::Opened);
+    QVERIFY(prompt.texts.isEmpty());   // the caller tells of the report
+    QList<int> numbersKept;
+    for (const ChannelRecord &r : ws.doc.channels.records())
+        numbersKept << r.channelNo;
+    QCOMPARE(numbersKept, kept);
+    QCOMPARE(report.count(), numbers.size() - kept.size());
+    const LanguageTexts english(QStringLiteral(M52T_APP_DIR "/language/english.ini"));
+    QCOMPARE(loadReportText(report, english, false), message);
+    QVERIFY(!isModified(ws, m_settings));
+}
+
+void TestDataFile::garbageFileOpensEditable()
+{
+    // A file of the right size that starts with "V200" and holds garbage.
+    QRandomGenerator random(9012);
+    QByteArray b(kDataFileSize, Qt::Uninitialized);
+    for (char &c : b)
+        c = char(random.bounded(256));
+    b.replace(0, 4, "V200");
+    b[4] = char(128);
+    b[5] = 0;
+    b.replace(8062, 7, QByteArray("\x01K\x1bQ\x7f\x05Z", 7));   // model code with control characters
+    writeAll(path("garbage.dat"), b);
+
+    Workspace ws = sampleWorkspace();
+    RecordingPrompt prompt;
+    LoadReport report;
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("garbage.dat"), false, prompt, m_texts, QString(),
+                          nullptr, &report),
+             OpenResult::Opened);
+    QCOMPARE(report.count() + ws.doc.channels.count(), 128);
+    QVERIFY(report.numberedOutside > 100);
+    for (const ChannelRecord &r : ws.doc.channels.records()) {
+        QVERIFY(r.channelNo >= 1 && r.channelNo <= 128);
+        QVERIFY(!isDamagedReceive(r.rxFre));
+    }
+    // The name of a model code with control characters is not shown; the
+    // code itself is kept.
+    QCOMPARE(ws.band.modelCode, QString::fromLatin1("\x01K\x1bQ\x7f\x05Z"));
+    QCOMPARE(modelNameOf(ws.band.modelCode, ws.band.bandText), QString());
+    QCOMPARE(modelNameOf(QStringLiteral("AB12"), ws.band.bandText), QStringLiteral("AB12"));
+    // Still a document: a channel can be added where none is.
+    int free = 1;
+    while (ws.doc.channels.byNumber(free))
+        ++free;
+    QVERIFY(addChannel(ws.doc.channels, ws.band, free, QStringLiteral("440")));
+    QVERIFY(isModified(ws, m_settings));
+}
+
+void TestDataFile::openKeepsTuningPairs_data()
+{
+    QTest::addColumn<bool>("special");
+    QTest::newRow("Open") << false;
+    QTest::newRow("Special Open") << true;
+}
+
+void TestDataFile::openKeepsTuningPairs()
+{
+    // Pairs 12..16 are the radio's own tuning: a read brings them, an Open
+    // of a data file (which does not hold them) leaves them, and the next
+    // write sends them back.
+    QFETCH(bool, special);
+    RecordingPrompt prompt;
+    Workspace other = sampleWorkspace();
+    QVERIFY(saveDocument(other, m_settings, path("pairs.dat"), prompt));
+
+    Workspace ws = sampleWorkspace();
+    takeSnapshot(ws, m_settings);
+    ws.image.fillAll(0xFF);
+    const QByteArray tuning = QByteArray::fromHex("40012345400054324206789042055555"
+                                                  "44011111440022224606333347054444"
+                                                  "4799555548006666");
+    ws.image.setBytes(0x0A58, tuning);
+    std::array<quint8, 4> flags{};
+    decodeImage(ws, flags);   // a read: the snapshot is not retaken
+    QCOMPARE(ws.doc.testPairs[11].columnOneFre, QStringLiteral("40012345"));
+
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("pairs.dat"), special, prompt, m_texts),
+             OpenResult::Opened);
+    QVERIFY(prompt.texts.isEmpty());
+    QCOMPARE(ws.doc.testPairs[11].columnOneFre, QStringLiteral("40012345"));
+    QCOMPARE(ws.doc.testPairs[15].columnTwoFre, QStringLiteral("48006666"));
+    QCOMPARE(ws.doc.testPairs[0], other.doc.testPairs[0]);
+    QVERIFY(!isModified(ws, m_settings));
+    encodeImage(ws);
+    QCOMPARE(ws.image.bytes(0x0A58, 40), tuning);
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -88,7 +88,9 @@ void TestIdentityAndPasses::unknownBandKeepsLimits()
     QVERIFY(b.bandText.isEmpty());
     QCOMPARE(b.bandLow, 136);
     QCOMPARE(b.bandHigh, 174);
-    QCOMPARE(b.bandCode(), 0);   // written back as band code 0
+    QCOMPARE(b.bandCode(), 15);   // carried, so it is saved and written back as it came
+    b.setBandText(QStringLiteral("not a band"));
+    QCOMPARE(b.bandCode(), 0);    // a text not in the table has code 0
 }
 
 void TestIdentityAndPasses::identityBytes_data()
@@ -132,10 +134,18 @@ void TestIdentityAndPasses::statusMerge_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QList<int>>("before");
     QTest::addColumn<QList<int>>("after");
-    QTest::newRow("0x06 raises two flags") << 0x06 << QList<int>{1, 0, 0, 0} << QList<int>{1, 1, 1, 0};
-    QTest::newRow("a flag never falls") << 0x00 << QList<int>{1, 1, 0, 1} << QList<int>{1, 1, 0, 1};
-    QTest::newRow("all bits") << 0x0F << QList<int>{0, 0, 0, 0} << QList<int>{1, 1, 1, 1};
-    QTest::newRow("high bits ignored") << 0xF0 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0};
+    QTest::addColumn<QList<int>>("session");   // the session flags: bits 3, 2, 1, 0
+    QTest::newRow("0x06 raises two flags") << 0x06 << QList<int>{1, 0, 0, 0} << QList<int>{1, 1, 1, 0}
+                                           << QList<int>{0, 1, 1, 0};
+    QTest::newRow("a flag never falls") << 0x00 << QList<int>{1, 1, 0, 1} << QList<int>{1, 1, 0, 1}
+                                        << QList<int>{0, 0, 0, 0};
+    QTest::newRow("all bits") << 0x0F << QList<int>{0, 0, 0, 0} << QList<int>{1, 1, 1, 1} << QList<int>{1, 1, 1, 1};
+    QTest::newRow("high bits ignored") << 0xF0 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0}
+                                       << QList<int>{0, 0, 0, 0};
+    QTest::newRow("bit 3 is the first flag") << 0x08 << QList<int>{0, 0, 0, 0} << QList<int>{1, 0, 0, 0}
+                                             << QList<int>{1, 0, 0, 0};
+    QTest::newRow("bit 0 is the last flag") << 0x81 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 1}
+                                            << QList<int>{0, 0, 0, 1};
 }
 
 void TestIdentityAndPasses::statusMerge()
@@ -143,6 +153,7 @@ void TestIdentityAndPasses::statusMerge()
     QFETCH(int, status);
     QFETCH(QList<int>, before);
     QFETCH(QList<int>, after);
+    QFETCH(QList<int>, session);
     Workspace ws;
     ws.image.fillAll(0xFF);
     ws.image.set(0x0B0C, quint8(status));
@@ -152,7 +163,7 @@ void TestIdentityAndPasses::statusMerge()
     decodeImage(ws, flags);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(int(flags[i]), after[i]);
-        QCOMPARE(ws.statusFlags[i], bool((status >> (3 - i)) & 1));
+        QCOMPARE(int(ws.statusFlags[i]), session[i]);
     }
 }
 

@@ -50,6 +50,13 @@ void TestVersionTable::pairing_data()
     QTest::newRow("short value overlaps")
         << QByteArray("[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V20\n") << "V20" << false << "V20";
     QTest::newRow("case-sensitive") << one << "v200" << false << "";
+    // This version pairs with itself by default only where the table says
+    // nothing about it.
+    const QByteArray other = "[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V100V100\n";
+    const QByteArray moved = "[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V200V210\nFirm1=V100V200\n";
+    QTest::newRow("no entry for V200: V200 by default") << other << "V200" << true << "";
+    QTest::newRow("V200 listed with V210 only: V200 radio does not pass") << moved << "V200" << false << "V100";
+    QTest::newRow("V200 listed with V210 only: V210 radio passes") << moved << "V210" << true << "V200";
 }
 
 void TestVersionTable::pairing()

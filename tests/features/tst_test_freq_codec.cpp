@@ -93,6 +93,7 @@ void TestTestFreqCodec::pairPositions()
     QFETCH(int, pair);
     QFETCH(int, offset);
     Workspace ws;
+    ws.doc.testPairs.fill(TestFreqPair());
     ws.doc.testPairs[pair - 1] = {QStringLiteral("14600000"), QStringLiteral("43510000")};
     encodeImage(ws);
     // Column 1 first, then column 2.

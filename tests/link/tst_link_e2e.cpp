@@ -93,6 +93,7 @@ private Q_SLOTS:
     void cliWriteLeavesEncodedDocument();
     void cliFactoryModeMovesTestData();
     void cliInfo();
+    void cliWriteFailuresReported();
     void cliFaults_data();
     void cliFaults();
     void cliNoSuchPort();
@@ -208,6 +209,9 @@ void TestLinkEndToEnd::cliWriteLeavesEncodedDocument()
     const QByteArray memory = readFile(saved);
     QCOMPARE(memory.size(), sim::SimRadio::kMemorySize);
     QCOMPARE(memory.left(RadioImage::kSize), ws.image.toByteArray());
+    // Pairs 12..16 as a new document holds them, as the window would send.
+    QCOMPARE(memory.mid(0x0A58, 40).toHex(), QByteArray("40010000400000004206000042050000440100004400000046060000"
+                                                        "470500004799000048000000"));
     // Nothing beyond the image is written.
     QCOMPARE(memory.mid(RadioImage::kSize), QByteArray(sim::SimRadio::kMemorySize - RadioImage::kSize, char(0xFF)));
 }
@@ -258,6 +262,34 @@ void TestLinkEndToEnd::cliInfo()
     QVERIFY(r.out.contains(QStringLiteral("FactoryDate: 2024-01\n")));
     QVERIFY(r.out.contains(QStringLiteral("Band: 136 - 174 MHz\n")));
     QVERIFY(r.out.contains(QStringLiteral("Model: KQ-M21T\n")));
+}
+
+void TestLinkEndToEnd::cliWriteFailuresReported()
+{
+    // A read whose data file cannot be written fails with the path and the
+    // reason; remembering the status flags is no failure, only a warning.
+    const QString image = m_dir.filePath(QStringLiteral("radio-w.bin"));
+    QVERIFY(writeFile(image, patternMemory()));
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--image"), image}));
+    const QString out = m_dir.filePath(QStringLiteral("no/such/folder/read.dat"));
+    CliRun r = cli({QStringLiteral("read"), QStringLiteral("--port"), sim.device, QStringLiteral("-o"), out});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(QDir::toNativeSeparators(out) + QStringLiteral(": ")), qPrintable(r.err));
+    QVERIFY(!QFile::exists(out));
+
+    const QString setting = m_app + QStringLiteral("/Setting.ini");
+    const QString aside = setting + QStringLiteral(".aside");
+    QFile::remove(aside);
+    QFile::rename(setting, aside);
+    QVERIFY(QDir().mkpath(setting));   // a folder where the file would go
+    const auto restore = qScopeGuard([&] {
+        QDir(setting).removeRecursively();
+        QFile::rename(aside, setting);
+    });
+    r = cli({QStringLiteral("info"), QStringLiteral("--port"), sim.device});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("warning: cannot write ") + setting), qPrintable(r.err));
 }
 
 void TestLinkEndToEnd::cliFaults_data()

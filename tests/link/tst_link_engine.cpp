@@ -5,6 +5,7 @@
 #include "helper_link_prompt.h"
 #include "helper_virtual_link.h"
 #include "link/link_engine.h"
+#include "document/image_codec.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
 
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void fullRead();
     void fullReadBytewise();
     void fullWrite();
+    void writeSendsBackBytesNoRecordOwns_data();
+    void writeSendsBackBytesNoRecordOwns();
     void progressNeverReaches100_data();
     void progressNeverReaches100();
     void everyCommandHasTheReplyTimer();
@@ -161,6 +164,52 @@ void TestLinkEngine::fullWrite()
     QCOMPARE(r.prompt.texts, QList<int>{9010});
     QCOMPARE(r.prompt.asked, QList<int>{9005});
     QCOMPARE(r.transport.overlapping, 0);
+}
+
+void TestLinkEngine::writeSendsBackBytesNoRecordOwns_data()
+{
+    QTest::addColumn<QString>("before");   // what happens before the write
+    QTest::addColumn<bool>("kept");        // the radio's bytes come back (else FF)
+    QTest::newRow("nothing read") << "" << false;
+    QTest::newRow("a read") << "read" << true;
+    QTest::newRow("a read, then a failed read") << "read,failed read" << true;
+    QTest::newRow("a radio-information read (0B0D..0B0F only)") << "info" << false;
+}
+
+void TestLinkEngine::writeSendsBackBytesNoRecordOwns()
+{
+    // 0AC0..0AFF and 0B0D..0B0F belong to no record: a write sends them as
+    // they were last read from the radio, FF when nothing was read.
+    QFETCH(QString, before);
+    QFETCH(bool, kept);
+    Rig r;
+    const QByteArray spare = r.radio().memory().mid(0x0AC0, 64);
+    QVERIFY(spare != QByteArray(64, char(0xFF)));
+    r.radio().poke(0x0B0D, QByteArray("\x11\x22\x33", 3));
+    std::array<quint8, 4> flags{};
+    for (const QString &step : before.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("read")) {
+            QCOMPARE(r.read(), End::Success);
+            decodeImage(r.ws, flags);
+        } else if (step == QLatin1String("failed read")) {
+            // The radio falls silent part-way; the failure dialog is cancelled.
+            const int from = int(r.transport.frames.size()) + 50;
+            r.transport.tamper = [from](int index, const QByteArray &, const QByteArray &reply) {
+                return index >= from ? QByteArray() : reply;
+            };
+            QCOMPARE(r.read(), End::NoAnswer);
+            r.transport.tamper = nullptr;
+        } else if (step == QLatin1String("info")) {
+            QCOMPARE(r.info(), End::Success);
+        }
+    }
+    r.prompt = ScriptedLinkPrompt();
+    r.radio().erase();
+    QCOMPARE(r.write(), End::Success);
+    const QByteArray written = r.radio().memory();
+    QCOMPARE(written.mid(0x0AC0, 64), kept ? spare : QByteArray(64, char(0xFF)));
+    QCOMPARE(written.mid(0x0B0D, 3), kept || before == QLatin1String("info") ? QByteArray("\x11\x22\x33", 3)
+                                                                              : QByteArray(3, char(0xFF)));
 }
 
 void TestLinkEngine::progressNeverReaches100_data()

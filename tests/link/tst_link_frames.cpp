@@ -9,8 +9,6 @@ using namespace m52t;
 namespace {
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
-QByteArray dataReply(int address, const QByteArray &data) { return buildDataReply(address, data); }
-
 QByteArray counting16()
 {
     QByteArray d;
@@ -78,7 +76,10 @@ void TestLinkFrames::recognisers_data()
     QTest::addColumn<int>("threshold");      // reply bytes kept (the echo not counted)
     QTest::addColumn<QString>("accepts");    // the recognisers that say yes
 
-    const QByteArray block = dataReply(0x0020, counting16());
+    // Replies as a radio sends them, checksums summed by hand from the
+    // address high byte to the last data byte, modulo 256:
+    // 0020, data 01..10: 00 + 20 + 10 + 88 = B8.
+    const QByteArray block = hex("57002010" "0102030405060708090a0b0c0d0e0f10" "b806");
     QTest::newRow("ack") << hex("06") << 1 << "ack";
     QTest::newRow("resend") << hex("0a") << 1 << "resend";
     QTest::newRow("other byte") << hex("15") << 1 << "";
@@ -94,19 +95,26 @@ void TestLinkFrames::recognisers_data()
     QByteArray badSum = block;
     badSum[20] = char(quint8(badSum[20]) + 1);
     QTest::newRow("wrong checksum") << badSum << 22 << "";
-    QTest::newRow("wrong address, right checksum") << dataReply(0x0010, counting16()) << 22 << "";
+    // 0010, data 01..10: 00 + 10 + 10 + 88 = A8 (the write example's bytes).
+    QTest::newRow("wrong address, right checksum")
+        << hex("57001010" "0102030405060708090a0b0c0d0e0f10" "a806") << 22 << "";
     QByteArray no06 = block;
     no06[21] = 0;
     QTest::newRow("missing final 06") << no06 << 22 << "";
     QTest::newRow("short") << block.left(21) << 22 << "";
-    QTest::newRow("identity block") << dataReply(0x0B30, QByteArray(16, char(0xFF))) << 22 << "idblock";
-    QByteArray odd = dataReply(0x0B30, QByteArray(16, char(0xFF)));
-    // A length byte other than 16 with a matching length still passes for
-    // the identity block (the checksum counts the length byte).
-    odd = hex("570b30") + QByteArray(1, char(17)) + QByteArray(17, char(0xFF));
-    odd.append(char(blockChecksum(0x0B30, QByteArray(17, char(0xFF))))).append(char(6));
-    QTest::newRow("identity block of 17") << odd << 23 << "idblock";
-    QTest::newRow("test data") << dataReply(0x1FF0, counting16()) << 22 << "testdata";
+    // 0B30, data 16 x FF: 0B + 30 + 10 + FF0 = 103B, so 3B.
+    const QByteArray idBlock = hex("570b3010" "ffffffffffffffffffffffffffffffff" "3b06");
+    QTest::newRow("identity block") << idBlock << 22 << "idblock";
+    // A radio that answers the identity block with a length byte of 15 and
+    // 15 data bytes (0B + 30 + 0F + EF1 = F3B), then a stray byte that fills
+    // the buffer: the length no longer matches the length byte.
+    QTest::newRow("identity block of 15, stray byte")
+        << hex("570b300f" "ffffffffffffffffffffffffffffff" "3b06" "00") << 22 << "";
+    QByteArray idBlockBadSum = idBlock;
+    idBlockBadSum[20] = char(0x3C);
+    QTest::newRow("identity block, wrong checksum") << idBlockBadSum << 22 << "";
+    // 1FF0, data 01..10: 1F + F0 + 10 + 88 = 1A7, so A7.
+    QTest::newRow("test data") << hex("571ff010" "0102030405060708090a0b0c0d0e0f10" "a706") << 22 << "testdata";
 }
 
 void TestLinkFrames::recognisers()
@@ -139,22 +147,24 @@ void TestLinkFrames::recognisers()
 void TestLinkFrames::password_data()
 {
     QTest::addColumn<QByteArray>("bytes12to15");
+    QTest::addColumn<int>("checksum");   // 0B + 30 + 10 + 12 x FF = C3F, plus the four bytes
     QTest::addColumn<QString>("password");
-    QTest::newRow("all FF") << hex("ffffffff") << "";
-    QTest::newRow("all 00") << hex("00000000") << "";
-    QTest::newRow("two and 00 00") << QByteArray("AB\0\0", 4) << "AB";
-    QTest::newRow("four") << QByteArray("1234") << "1234";
-    QTest::newRow("trailing blanks") << QByteArray("12  ") << "12";
-    QTest::newRow("stops at FF") << QByteArray("1\xff" "34") << "1";
-    QTest::newRow("case kept") << QByteArray("aBcD") << "aBcD";
+    QTest::newRow("all FF") << hex("ffffffff") << 0x3B << "";
+    QTest::newRow("all 00") << hex("00000000") << 0x3F << "";
+    QTest::newRow("two and 00 00") << QByteArray("AB\0\0", 4) << 0xC2 << "AB";
+    QTest::newRow("four") << QByteArray("1234") << 0x09 << "1234";
+    QTest::newRow("trailing blanks") << QByteArray("12  ") << 0xE2 << "12";
+    QTest::newRow("stops at FF") << QByteArray("1\xff" "34") << 0xD6 << "1";
+    QTest::newRow("case kept") << QByteArray("aBcD") << 0x89 << "aBcD";
 }
 
 void TestLinkFrames::password()
 {
     QFETCH(QByteArray, bytes12to15);
+    QFETCH(int, checksum);
     QFETCH(QString, password);
-    const QByteArray data = QByteArray(12, char(0xFF)) + bytes12to15;
-    const QByteArray buffer = QByteArray("R\x0b\x30\x10", 4) + dataReply(0x0B30, data);
+    const QByteArray buffer = QByteArray("R\x0b\x30\x10", 4) + hex("570b3010") + QByteArray(12, char(0xFF)) +
+                              bytes12to15 + QByteArray(1, char(checksum)) + hex("06");
     QVERIFY(isIdentityBlockReply(buffer, 4));
     QCOMPARE(readPassword(buffer, 4), password);
 }

@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "fail_target.h"
 #include "gui_test_support.h"
 #include "link/demo_radio.h"
 #include "link/ui/radio_sessions.h"
@@ -186,8 +187,32 @@ void TestMainWindow::failedSaveKeepsWork()
     answers.answer(QMessageBox::Ok);    // #9002
     m_fileAnswers << m_dir.filePath(QStringLiteral("no/such/folder/x.dat"));
     QVERIFY(!m_window->documents().fileNew());
-    QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9002));
+    QVERIFY(answers.texts.value(1).startsWith(m_ctx->texts.text(9002)));
+    QVERIFY(answers.texts.value(1).contains(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("no/such")))));
     QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(0));
+    QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
+
+    // A full disk under Save As over an existing file: the window says so and
+    // the file keeps its old bytes.
+    const QString kept = file("kept.dat");
+    QFile(kept).remove();
+    SilentPrompt quiet;
+    Workspace other;
+    QVERIFY(saveDocument(other, m_ctx->settings, kept, quiet));
+    QFile oldFile(kept);
+    QVERIFY(oldFile.open(QIODevice::ReadOnly));
+    const QByteArray old = oldFile.readAll();
+    oldFile.close();
+    answers.answer(QMessageBox::Ok);    // #9002
+    m_fileAnswers << kept;
+    {
+        const FailingWrites full(FailTarget::FlushFails, 4096);
+        QVERIFY(!m_window->documents().fileSaveAs());
+    }
+    QVERIFY(answers.texts.value(2).startsWith(m_ctx->texts.text(9002)));
+    QVERIFY(answers.texts.value(2).contains(QStringLiteral("No space left on device")));
+    QVERIFY(oldFile.open(QIODevice::ReadOnly));
+    QCOMPARE(oldFile.readAll(), old);
     QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
     QCOMPARE(answers.unexpected, 0);
 }

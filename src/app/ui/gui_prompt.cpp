@@ -58,6 +58,12 @@ void GuiPrompt::showLiteral(const QString &text, MessageIcon icon)
     ask(text, icon, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void GuiPrompt::showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail)
+{
+    const QString text = m_texts.text(textNumber);
+    ask(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 bool GuiPrompt::askYesNo(const QString &text, MessageIcon icon)
 {
     return ask(text, icon, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;

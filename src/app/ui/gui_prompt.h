@@ -18,6 +18,7 @@ public:
 
     void showText(int textNumber, MessageIcon icon) override;
     void showLiteral(const QString &text, MessageIcon icon) override;
+    void showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail) override;
     bool askYesNo(const QString &text, MessageIcon icon) override;
 
     // Message boxes of the program: title text #12000, the language's button texts.

@@ -3,6 +3,7 @@
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
 #include "document/image_codec.h"
+#include "radio_data/load_report.h"
 
 #include <QApplication>
 
@@ -124,6 +125,9 @@ void RadioSessions::decodeRead()
     m_ctx.ws.untitled = true;
     if (m_hooks.showReadDocument)
         m_hooks.showReadDocument();
+    const LoadReport damaged = damagedReadChannels(m_ctx.ws.doc.channels);
+    if (!damaged.isEmpty())
+        m_ctx.prompt.showLiteral(loadReportText(damaged, m_ctx.texts, true), MessageIcon::Exclamation);
     Q_EMIT readDocumentShown();
 }
 
