@@ -2,7 +2,7 @@
 #include "app/texts.h"
 #include "document/version_table.h"
 #include "document/data_file.h"
-#include "recording_prompt.h"
+#include "support/scripted_prompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,7 +93,7 @@ void TestDataFile::init()
 void TestDataFile::savedLayout()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("a.dat"), prompt));
     QVERIFY(prompt.texts.isEmpty());
     const QByteArray b = readAll(path("a.dat"));
@@ -140,7 +140,7 @@ void TestDataFile::roundTripKeepsEveryRecord()
     ws.doc.alert.alarmCycle = 255;
     ws.doc.forbidInit = 1;
     ws.doc.side.alarmMode = 0;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("r.dat"), prompt));
 
     Workspace back;
@@ -170,7 +170,7 @@ void TestDataFile::shortVariantOpens()
 {
     Workspace ws = sampleWorkspace();
     ws.doc.forbidInit = 1;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("s.dat"), prompt));
     writeAll(path("s.dat"), readAll(path("s.dat")).left(8595));
     Workspace back;
@@ -202,7 +202,7 @@ void TestDataFile::refusedFiles()
     Workspace ws = sampleWorkspace();
     ws.doc.channels.at(0).txPower = 1;
     const Workspace before = ws;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QCOMPARE(int(openDocument(ws, m_settings, m_versions, path("bad.dat"), false, prompt, m_texts)), result);
     QCOMPARE(prompt.texts, QList<int>{text});
     QCOMPARE(ws.doc.channels, before.doc.channels);
@@ -221,8 +221,8 @@ void TestDataFile::otherVersionOffersSwitch()
     b.replace(0, 4, "V210");
     writeAll(path("v.dat"), b);
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
-    prompt.answerYes = true;
+    ScriptedPrompt prompt;
+    prompt.defaultAnswer = true;
     bool switched = true;
     QCOMPARE(openDocument(ws, m_settings, m_versions, path("v.dat"), false, prompt, m_texts,
                           QStringLiteral("m52t-cps"), &switched),
@@ -257,7 +257,7 @@ void TestDataFile::sideFileRules()
         writeAll(path("x.NVD"), side);
     QCOMPARE(sideFilePath(path("x.dat")), path("x.NVD"));
     Workspace ws;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QCOMPARE(openDocument(ws, m_settings, m_versions, path("x.dat"), false, prompt, m_texts),
              OpenResult::Opened);
     QCOMPARE(int(ws.doc.side.alarmMode), alarmMode);
@@ -311,7 +311,7 @@ void TestDataFile::modifiedTracking()
 void TestDataFile::failedSaveKeepsOldFileAndModified()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("keep.dat"), prompt));
     const QByteArray old = readAll(path("keep.dat"));
 
@@ -339,7 +339,7 @@ void TestDataFile::specialOpenKeepsIdentity()
     Workspace other = sampleWorkspace();
     other.band.setBandCode(8);
     other.doc.identity.bandCode = 8;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(other, m_settings, path("vhf.dat"), prompt));
     QByteArray b = readAll(path("vhf.dat"));
     QCOMPARE(le16(b, 8069), qint16(8));
@@ -362,7 +362,7 @@ void TestDataFile::specialOpenKeepsIdentity()
 void TestDataFile::modelChangeIsSaved()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("m.dat"), prompt));
     QVERIFY(openDocument(ws, m_settings, m_versions, path("m.dat"), false, prompt, m_texts) ==
             OpenResult::Opened);
@@ -377,7 +377,7 @@ void TestDataFile::modelChangeIsSaved()
 void TestDataFile::factoryCompanionFiles()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     // Outside factory test mode no companion file is written.
     QVERIFY(saveDocument(ws, m_settings, path("f.dat"), prompt));
     QVERIFY(!QFile::exists(path("f.ted")));
