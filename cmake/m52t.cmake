@@ -1,17 +1,17 @@
 # Every tests/**/tst_*.cpp is one Qt Test executable registered with CTest,
-# built with the helper_*.cpp/.h of its folder and tests/support/. A test
+# built with the helper_*.cpp/.h of its folder (helpers of that folder alone;
+# shared helpers live in tests/support, built as libraries there). A test
 # links only the layer it includes: the shell, the windows, or the core (and
-# the simulated radio when it uses it).
+# the simulated radio when it uses it), each with its support library.
 function(m52t_add_tests root)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${root}/tst_*.cpp)
-  file(GLOB support CONFIGURE_DEPENDS ${root}/support/*.cpp ${root}/support/*.h)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(dir ${src} DIRECTORY)
     file(GLOB helpers CONFIGURE_DEPENDS ${dir}/helper_*.cpp ${dir}/helper_*.h)
     add_executable(${name} ${src} ${helpers})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_include_directories(${name} PRIVATE ${root} ${root}/support ${dir})
+    target_include_directories(${name} PRIVATE ${root} ${dir})
 
     set(text "")
     foreach(file ${src} ${helpers})
@@ -19,15 +19,15 @@ function(m52t_add_tests root)
       string(APPEND text "${content}")
     endforeach()
     if(text MATCHES "#include \"shell/")
-      set(layer m52t_shell)
-    elseif(text MATCHES "#include \"[a-z_]+/ui/" OR text MATCHES "#include \"(gui_test_support|helper_gui_context|helper_fake_shell)\\.h\"")
-      set(layer m52t_gui)
+      set(layer m52t_shell m52t_test_support_gui)
+    elseif(text MATCHES "#include \"[a-z_]+/ui/" OR text MATCHES "#include \"support/(gui_test_context|fake_shell|modal_dialogs)\\.h\"")
+      set(layer m52t_gui m52t_test_support_gui)
     else()
-      set(layer m52t_core)
+      set(layer m52t_core m52t_test_support)
     endif()
     target_link_libraries(${name} PRIVATE ${layer} Qt6::Test)
-    if(text MATCHES "#include \"sim/lib/" OR text MATCHES "#include \"helper_virtual_link\\.h\"")
-      target_link_libraries(${name} PRIVATE m52t_sim)
+    if(text MATCHES "#include \"sim/lib/" OR text MATCHES "#include \"support/virtual_link\\.h\"")
+      target_link_libraries(${name} PRIVATE m52t_sim m52t_test_support_sim)
     endif()
     target_compile_definitions(${name} PRIVATE
       M52T_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

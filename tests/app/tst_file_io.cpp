@@ -1,7 +1,7 @@
 // The atomic writer on a device that fails part-way (a full disk, a pulled
 // stick): the old file stays as it was and the caller learns why.
 #include "app/file_io.h"
-#include "fail_target.h"
+#include "support/fail_target.h"
 
 #include <QDir>
 #include <QFile>

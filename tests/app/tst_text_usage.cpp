@@ -13,7 +13,7 @@
 #include "channels/ui/frm_ch_batch.h"
 #include "channels/ui/frm_habits.h"
 #include "channels/ui/frm_msg_confirm.h"
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/frm_set_comm.h"

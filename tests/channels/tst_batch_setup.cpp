@@ -3,7 +3,7 @@
 #include "channels/channel_editor.h"
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
-#include "helper_counting_prompt.h"
+#include "support/scripted_prompt.h"
 #include "radio_data/document.h"
 
 #include <QtTest>
@@ -37,7 +37,7 @@ struct Fixture {
     Document doc;
     BandState band;
     Habits habits;
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     ChannelEditor editor{doc, band, habits, prompt};
     BatchParams params;
     BatchRandom random = [] { return 0.0; };
@@ -538,7 +538,7 @@ void TestBatchSetup::startFrequency()
     QFETCH(QString, shown);
     BandState b;
     b.setBandText(band);
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     const FreqRules rules(b, &prompt);
     QCOMPARE(batch_input::startFrequency(typed, rules), shown);
     QCOMPARE(batch_input::startFrequency(shown, rules), shown);   // stable

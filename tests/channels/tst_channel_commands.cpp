@@ -2,7 +2,7 @@
 #include "channels/channel_commands.h"
 #include "channels/channel_editor.h"
 #include "channels/freq_rules.h"
-#include "helper_counting_prompt.h"
+#include "support/scripted_prompt.h"
 #include "radio_data/document.h"
 
 #include <QTemporaryDir>
@@ -69,7 +69,7 @@ struct Fixture {
     AppSettings settings;
     Document doc;
     BandState band;
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     ChannelEditor editor{doc, band, settings.habits, prompt};
     ChannelClipboard clipboard;
     ScriptedQuestions questions;

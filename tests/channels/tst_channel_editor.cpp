@@ -1,6 +1,6 @@
 #include "app/app_settings.h"
 #include "channels/channel_editor.h"
-#include "helper_counting_prompt.h"
+#include "support/scripted_prompt.h"
 #include "radio_data/document.h"
 
 #include <QtTest>
@@ -47,7 +47,7 @@ struct Fixture {
     Document doc;
     BandState band;
     Habits habits;
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     ChannelEditor editor{doc, band, habits, prompt};
     RecordingListener listener;
     QString lastValue;

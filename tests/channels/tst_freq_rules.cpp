@@ -1,6 +1,6 @@
 #include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
-#include "helper_counting_prompt.h"
+#include "support/scripted_prompt.h"
 #include "radio_data/identity.h"
 
 #include <QtTest>
@@ -124,7 +124,7 @@ void TestFreqRules::freToShow()
     QFETCH(QString, shown);
     QFETCH(int, messages);
     const BandState band;
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     const FreqRules rules(band, &prompt);
     QCOMPARE(rules.freToShow(stored), shown);
     QCOMPARE(prompt.count(), messages);
@@ -161,7 +161,7 @@ void TestFreqRules::showToFre()
     QFETCH(QString, text);
     QFETCH(QString, stored);
     const BandState band;
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     const FreqRules rules(band, &prompt);
     QCOMPARE(rules.showToFre(text), stored);
     QCOMPARE(prompt.count(), 0);
@@ -262,7 +262,7 @@ void TestFreqRules::checkFre()
     QFETCH(QString, checked);
     QFETCH(int, warnings);
     const BandState b = bandOf(band);
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     const FreqRules rules(b, &prompt);
     QCOMPARE(rules.checkFre(text, warn), checked);
     QCOMPARE(prompt.count(), warnings);
@@ -319,7 +319,7 @@ void TestFreqRules::shiftFromTx()
     QFETCH(QString, shift);
     QFETCH(int, dir);
     const BandState band;
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     const FreqRules rules(band, &prompt);
     ChannelRecord r;
     r.shiftDir = quint8(dirBefore);
@@ -388,7 +388,7 @@ void TestFreqRules::snapChannel()
     QFETCH(QString, newShift);
     QFETCH(int, txStep);
     const BandState b = bandOf(band);
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     const FreqRules rules(b, &prompt);
     ChannelRecord r;
     r.rxFre = rx;
@@ -407,7 +407,7 @@ void TestFreqRules::snapChannel()
 void TestFreqRules::snapLeavesBlankAlone()
 {
     const BandState band;
-    CountingPrompt prompt;
+    ScriptedPrompt prompt;
     const FreqRules rules(band, &prompt);
     for (const QString &rx : {QStringLiteral("FFFFFFFF"), QString(), QStringLiteral("43A12500")}) {
         ChannelRecord r;

@@ -5,8 +5,8 @@
 #include "document/image_codec.h"
 #include "document/version_table.h"
 #include "radio_data/identity.h"
-#include "fail_target.h"
-#include "recording_prompt.h"
+#include "support/fail_target.h"
+#include "support/scripted_prompt.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -105,7 +105,7 @@ void TestDataFile::init()
 void TestDataFile::savedLayout()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("a.dat"), prompt));
     QVERIFY(prompt.texts.isEmpty());
     const QByteArray b = readAll(path("a.dat"));
@@ -152,7 +152,7 @@ void TestDataFile::roundTripKeepsEveryRecord()
     ws.doc.alert.alarmCycle = 255;
     ws.doc.forbidInit = 1;
     ws.doc.side.alarmMode = 0;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("r.dat"), prompt));
 
     Workspace back;
@@ -182,7 +182,7 @@ void TestDataFile::shortVariantOpens()
 {
     Workspace ws = sampleWorkspace();
     ws.doc.forbidInit = 1;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("s.dat"), prompt));
     writeAll(path("s.dat"), readAll(path("s.dat")).left(8595));
     Workspace back;
@@ -214,7 +214,7 @@ void TestDataFile::refusedFiles()
     Workspace ws = sampleWorkspace();
     ws.doc.channels.at(0).txPower = 1;
     const Workspace before = ws;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QCOMPARE(int(openDocument(ws, m_settings, m_versions, path("bad.dat"), false, prompt, m_texts)), result);
     QCOMPARE(prompt.texts, QList<int>{text});
     QCOMPARE(ws.doc.channels, before.doc.channels);
@@ -233,8 +233,8 @@ void TestDataFile::otherVersionOffersSwitch()
     b.replace(0, 4, "V210");
     writeAll(path("v.dat"), b);
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
-    prompt.answerYes = true;
+    ScriptedPrompt prompt;
+    prompt.defaultAnswer = true;
     bool switched = true;
     QCOMPARE(openDocument(ws, m_settings, m_versions, path("v.dat"), false, prompt, m_texts,
                           QStringLiteral("m52t-cps"), &switched),
@@ -269,7 +269,7 @@ void TestDataFile::sideFileRules()
         writeAll(path("x.NVD"), side);
     QCOMPARE(sideFilePath(path("x.dat")), path("x.NVD"));
     Workspace ws;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QCOMPARE(openDocument(ws, m_settings, m_versions, path("x.dat"), false, prompt, m_texts),
              OpenResult::Opened);
     QCOMPARE(int(ws.doc.side.alarmMode), alarmMode);
@@ -323,7 +323,7 @@ void TestDataFile::modifiedTracking()
 void TestDataFile::failedSaveKeepsOldFileAndModified()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("keep.dat"), prompt));
     const QByteArray old = readAll(path("keep.dat"));
 
@@ -366,7 +366,7 @@ void TestDataFile::specialOpenKeepsIdentity()
     Workspace other = sampleWorkspace();
     other.band.setBandCode(8);
     other.doc.identity.bandCode = 8;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(other, m_settings, path("vhf.dat"), prompt));
     QByteArray b = readAll(path("vhf.dat"));
     QCOMPARE(le16(b, 8069), qint16(8));
@@ -389,7 +389,7 @@ void TestDataFile::specialOpenKeepsIdentity()
 void TestDataFile::modelChangeIsSaved()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(ws, m_settings, path("m.dat"), prompt));
     QVERIFY(openDocument(ws, m_settings, m_versions, path("m.dat"), false, prompt, m_texts) ==
             OpenResult::Opened);
@@ -404,7 +404,7 @@ void TestDataFile::modelChangeIsSaved()
 void TestDataFile::factoryCompanionFiles()
 {
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     // Outside factory test mode no companion file is written.
     QVERIFY(saveDocument(ws, m_settings, path("f.dat"), prompt));
     QVERIFY(!QFile::exists(path("f.ted")));
@@ -457,7 +457,7 @@ void TestDataFile::unknownBandOpensUnmodified()
     // A band code without a band text: a just-opened file is unmodified and
     // saves its band code as it came.
     QFETCH(int, bandCode);
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     Workspace other = sampleWorkspace();
     QVERIFY(saveDocument(other, m_settings, path("band.dat"), prompt));
     QByteArray b = readAll(path("band.dat"));
@@ -519,7 +519,7 @@ void TestDataFile::damagedRecordsDropped()
     writeAll(path("damaged.dat"), serializeDocument(other.doc));
 
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     LoadReport report;
     report.numberedTwice = 99;   // replaced by the open
     QCOMPARE(openDocument(ws, m_settings, m_versions, path("damaged.dat"), false, prompt, m_texts, QString(),
@@ -550,7 +550,7 @@ void TestDataFile::garbageFileOpensEditable()
     writeAll(path("garbage.dat"), b);
 
     Workspace ws = sampleWorkspace();
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     LoadReport report;
     QCOMPARE(openDocument(ws, m_settings, m_versions, path("garbage.dat"), false, prompt, m_texts, QString(),
                           nullptr, &report),
@@ -587,7 +587,7 @@ void TestDataFile::openKeepsTuningPairs()
     // of a data file (which does not hold them) leaves them, and the next
     // write sends them back.
     QFETCH(bool, special);
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     Workspace other = sampleWorkspace();
     QVERIFY(saveDocument(other, m_settings, path("pairs.dat"), prompt));
 

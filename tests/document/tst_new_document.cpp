@@ -2,7 +2,7 @@
 #include "channels/channel_editor.h"
 #include "document/data_file.h"
 #include "document/new_document.h"
-#include "recording_prompt.h"
+#include "support/scripted_prompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,7 +54,7 @@ void TestNewDocument::writeTemplate(const QString &name, const QList<int> &chann
         t.doc.side.alarmMode = 0;
     }
     QDir().mkpath(m_settings.templateFolder());
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(t, m_settings, m_settings.templateFolder() + QLatin1Char('/') + name, prompt));
 }
 
@@ -81,7 +81,7 @@ void TestNewDocument::defaultsWithoutTemplates()
     ws.doc.keys.pf1Long = 5;
     ws.currentFile = QStringLiteral("/some/file.dat");
     ws.untitled = false;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     newDocument(ws, m_settings, false, prompt, QDate(2026, 12, 12));
     QVERIFY(prompt.texts.isEmpty());
     QVERIFY(ws.untitled);
@@ -142,7 +142,7 @@ void TestNewDocument::templateChannels()
     QFETCH(int, kept);
     writeTemplate(QStringLiteral("KQ517_0.dat"), inTemplate, true);
     Workspace ws;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     newDocument(ws, m_settings, initAll, prompt);
     QVERIFY(prompt.texts.isEmpty());
     QCOMPARE(ws.doc.channels.count(), kept);
@@ -162,7 +162,7 @@ void TestNewDocument::templateOfWrongLength()
     f.write(QByteArray(100, 'x'));
     f.close();
     Workspace ws;
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     newDocument(ws, m_settings, false, prompt);
     QCOMPARE(prompt.texts, QList<int>{9033});
     QCOMPARE(ws.doc.channels.count(), 1);
@@ -177,7 +177,7 @@ void TestNewDocument::settingsFallbackOfDefaultModel()
     writeTemplate(QStringLiteral("KQ517_0.dat"), {1, 2, 3}, true);
     Workspace ws;
     ws.band.setBandCode(8);
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     newDocument(ws, m_settings, false, prompt);
     QVERIFY(prompt.texts.isEmpty());
     QCOMPARE(ws.band.bandText, QStringLiteral("136 - 174 MHz"));
@@ -199,7 +199,7 @@ void TestNewDocument::templateWithAnotherIdentity()
     t.band.setBandCode(8);
     addChannel(t.doc.channels, t.band, 1, QStringLiteral("150"));
     QDir().mkpath(m_settings.templateFolder());
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     QVERIFY(saveDocument(t, m_settings, templatePath(m_settings, QStringLiteral("KQ517"), 0), prompt));
     Workspace ws;
     newDocument(ws, m_settings, false, prompt);
@@ -213,7 +213,7 @@ void TestNewDocument::otherModelCodeKeepsDefaults()
     writeTemplate(QStringLiteral("KQ517_0.dat"), {1}, true);
     Workspace ws;
     ws.band.modelCode = QStringLiteral("AB12");
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     newDocument(ws, m_settings, false, prompt);
     QCOMPARE(ws.doc.keys.pf1Long, qint16(0));
     QCOMPARE(ws.doc.identity.modelCode, QStringLiteral("AB12"));

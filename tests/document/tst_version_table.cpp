@@ -1,6 +1,6 @@
 #include "app/texts.h"
 #include "document/version_table.h"
-#include "recording_prompt.h"
+#include "support/scripted_prompt.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -128,7 +128,7 @@ void TestVersionTable::switching()
     QCOMPARE(VersionTable::programFor(QStringLiteral("/opt/m52t"), t.softwareFor(QStringLiteral("V210")),
                                       QStringLiteral("m52t-cps")),
              QStringLiteral("/opt/m52t/V100/m52t-cps"));
-    RecordingPrompt prompt;
+    ScriptedPrompt prompt;
     // No program in V100: #9063 and this program goes on.
     QVERIFY(!t.startPairedProgram(m_dir.path(), QStringLiteral("V210"), QStringLiteral("m52t-cps"), prompt));
     QCOMPARE(prompt.texts, QList<int>{9063});

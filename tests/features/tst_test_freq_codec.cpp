@@ -5,7 +5,7 @@
 #include "document/workspace.h"
 #include "document/image_codec.h"
 
-#include "helper_records.h"
+#include "support/records.h"
 
 #include <QtTest>
 

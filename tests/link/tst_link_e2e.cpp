@@ -2,7 +2,7 @@
 // the real serial transport against the simulator library in-process.
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "helper_link_prompt.h"
+#include "support/scripted_prompt.h"
 #include "link/link_engine.h"
 #include "link/serial_transport.h"
 #include "document/version_table.h"
@@ -387,7 +387,9 @@ void TestLinkEndToEnd::engineOnRealPort()
     AppSettings settings;
     LanguageTexts texts;
     VersionTable versions;
-    ScriptedLinkPrompt prompt;
+    ScriptedPrompt prompt;
+    prompt.setAnswer(9004, true);
+    prompt.setAnswer(9005, true);
     SerialTransport transport;
     transport.setPortName(line.devicePath());
     QtLinkTimer timer;
@@ -422,8 +424,11 @@ void TestLinkEndToEnd::engineCablePulled()
     AppSettings settings;
     LanguageTexts texts;
     VersionTable versions;
-    ScriptedLinkPrompt prompt;
-    prompt.tryAgain = {true, true, true};
+    ScriptedPrompt prompt;
+    prompt.setAnswer(9004, true);
+    prompt.setAnswer(9005, true);
+    for (int i = 0; i < 3; ++i)
+        prompt.queueAnswer(9008, true);
     SerialTransport transport;
     // The port comes from the settings, as the program configures it.
     settings.comPortName = line.devicePath();

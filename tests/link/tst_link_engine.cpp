@@ -2,8 +2,8 @@
 // the reply timeouts, the failure dialogs, the checks and the progress.
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "helper_link_prompt.h"
-#include "helper_virtual_link.h"
+#include "support/scripted_prompt.h"
+#include "support/virtual_link.h"
 #include "link/link_engine.h"
 #include "document/image_codec.h"
 #include "document/version_table.h"
@@ -31,7 +31,7 @@ struct Rig {
     VirtualClock clock;
     FakeTimer timer{clock};
     FakeTransport transport{clock};
-    ScriptedLinkPrompt prompt;
+    ScriptedPrompt prompt;
     Workspace ws;
     AppSettings settings;
     LanguageTexts texts;
@@ -42,6 +42,11 @@ struct Rig {
     Rig()
     {
         engine.setFinishedHandler([this](const LinkEngine::Result &r) { results << r; });
+        // The user confirms a session and declines "try again" and the band question.
+        prompt.setAnswer(9004, true);
+        prompt.setAnswer(9005, true);
+        prompt.setAnswer(9008, false);
+        prompt.setAnswer(9014, false);
         // A radio with a recognisable memory below the identity.
         QByteArray &m = transport.radio.memory();
         for (int i = 0; i < 0x0B00; ++i)
@@ -203,7 +208,7 @@ void TestLinkEngine::writeSendsBackBytesNoRecordOwns()
             QCOMPARE(r.info(), End::Success);
         }
     }
-    r.prompt = ScriptedLinkPrompt();
+    r.prompt.clear();
     r.radio().erase();
     QCOMPARE(r.write(), End::Success);
     const QByteArray written = r.radio().memory();
@@ -298,7 +303,7 @@ void TestLinkEngine::retryRestartsFromBlock0000WithUsedBudgets()
 {
     Rig r;
     r.radio().faults().dropBlock[0x0010] = 5;
-    r.prompt.tryAgain = {true};
+    r.prompt.queueAnswer(9008, true);
     QCOMPARE(r.read(), End::NoAnswer);
     // Four tries, the dialog, then the whole conversation again from the
     // handshake and block 0000; 0010 has no budget left, so its next timeout
@@ -313,7 +318,7 @@ void TestLinkEngine::retryRestartsFromBlock0000WithUsedBudgets()
 void TestLinkEngine::retryWithBudgetLeftSucceeds()
 {
     Rig r;
-    r.prompt.tryAgain = {true};
+    r.prompt.queueAnswer(9008, true);
     // Four handshakes go unanswered, the dialog; the radio answers the retry.
     r.transport.tamper = [](int index, const QByteArray &frame, const QByteArray &out) {
         return index < 4 ? frame : out;
@@ -493,7 +498,7 @@ void TestLinkEngine::bandGroup()
     Rig r;
     r.ws.band.setBandText(docBand);
     r.radio().identity().bandCode = quint8(radioBand);
-    r.prompt.acceptBandGroup = answer;
+    r.prompt.setAnswer(9014, answer);
     QCOMPARE(r.write(), written ? End::Success : End::Refused);
     QVERIFY(r.prompt.asked.contains(shown) || r.prompt.texts.contains(shown));
     QCOMPARE(r.count("W0000"), written ? 1 : 0);
@@ -519,15 +524,15 @@ void TestLinkEngine::versionOffer()
     QFETCH(bool, yes);
     Rig r;
     r.radio().identity().firmware = "V210";
-    r.prompt.acceptOffer = yes;
+    r.prompt.queueAnswer(yes);
     QVERIFY(r.engine.startRead());
     r.clock.run();
     QCOMPARE(r.results.size(), 1);
     QCOMPARE(r.results[0].end, yes ? End::VersionSwitch : End::Refused);
     QCOMPARE(r.results[0].switchFirmware, yes ? QStringLiteral("V210") : QString());
-    QCOMPARE(r.prompt.offers.size(), 1);
-    QVERIFY(r.prompt.offers[0].contains("V2.10"));
-    QVERIFY(r.prompt.offers[0].contains("V2.00"));
+    QCOMPARE(r.prompt.questions.size(), 1);
+    QVERIFY(r.prompt.questions[0].contains("V2.10"));
+    QVERIFY(r.prompt.questions[0].contains("V2.00"));
     QCOMPARE(r.log().last(), QStringLiteral("END"));
 }
 
@@ -653,7 +658,7 @@ void TestLinkEngine::radioInfoFailureRetryStartsOver()
 {
     Rig r;
     r.radio().faults().dropBlock[0x0C00] = 1;
-    r.prompt.tryAgain = {true};
+    r.prompt.queueAnswer(9008, true);
     QCOMPARE(r.info(), End::Success);
     // One timeout in the transfer: the dialog at once (no resend); Retry
     // reads the whole area again from 0B00.
@@ -696,7 +701,8 @@ void TestLinkEngine::portDoesNotOpen()
 void TestLinkEngine::confirmationCancelled()
 {
     Rig r;
-    r.prompt.confirm = false;
+    r.prompt.setAnswer(9004, false);
+    r.prompt.setAnswer(9005, false);
     r.ws.image.fillAll(0x33);
     QVERIFY(!r.engine.startRead());
     QVERIFY(!r.engine.startWrite());

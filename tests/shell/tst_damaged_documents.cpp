@@ -6,7 +6,6 @@
 #include "shell/page_registry.h"
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_comm_ch_info.h"
-#include "gui_test_support.h"
 #include "link/ui/radio_sessions.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
@@ -64,6 +63,7 @@ void TestDamagedDocuments::init()
 {
     m_ctx = std::make_unique<AppContext>();
     m_ctx->load(m_app, false);
+    m_ctx->prompt.setScripted(true);   // message boxes take the answers each test queues
     m_window = std::make_unique<FrmMain>(*m_ctx);
     registerPages(*m_window);
     m_window->documents().setFileDialog([this](bool, const QString &) {
@@ -102,15 +102,14 @@ void TestDamagedDocuments::garbageFileOpensWithOneMessage()
     f.write(b);
     f.close();
 
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::Ok);
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);
     m_fileAnswers << file("garbage.dat");
     QVERIFY(m_window->documents().fileOpen());
     const int dropped = 128 - m_ctx->ws.doc.channels.count();
     QVERIFY(dropped > 100);
-    QTRY_COMPARE(answers.texts.size(), 1);
-    QVERIFY2(answers.texts.first().startsWith(m_ctx->texts.text(9090).arg(dropped)),
-             qPrintable(answers.texts.first()));
+    const QStringList texts = m_ctx->prompt.shownTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(m_ctx->texts.text(9090).arg(dropped)), qPrintable(texts.first()));
     for (QChar c : m_window->windowTitle())
         QVERIFY2(c.isPrint(), qPrintable(m_window->windowTitle()));
 
@@ -130,7 +129,7 @@ void TestDamagedDocuments::garbageFileOpensWithOneMessage()
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(m_ctx->ws.doc.channels.byNumber(row + 1));
     QCOMPARE(m_ctx->ws.doc.channels.byNumber(row + 1)->rxFre, QStringLiteral("44100000"));
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(m_ctx->prompt.unanswered(), 0);
 }
 
 void TestDamagedDocuments::readTellsOfDamagedReceive()
@@ -152,20 +151,20 @@ void TestDamagedDocuments::readTellsOfDamagedReceive()
     line.start();
     m_ctx->demoPort = line.devicePath();
 
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::Ok);   // #9004
-    answers.answer(QMessageBox::Ok);   // #9009
-    answers.answer(QMessageBox::Ok);   // the damaged channels
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // the damaged channels
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     m_window->findChild<QAction *>(QStringLiteral("mnuReadFromRadio"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
     line.stop();
-    QCOMPARE(answers.texts.size(), 3);
+    const QStringList texts = m_ctx->prompt.shownTexts();
+    QCOMPARE(texts.size(), 3);
     const QString positions = m_ctx->texts.text(9094).arg(1).arg(3) + QStringLiteral(", ") +
                               m_ctx->texts.text(9094).arg(2).arg(4);
-    QCOMPARE(answers.texts.value(2), m_ctx->texts.text(9095).arg(positions));
+    QCOMPARE(texts.value(2), m_ctx->texts.text(9095).arg(positions));
     QCOMPARE(m_ctx->ws.doc.channels.count(), 3);   // a read keeps them
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(m_ctx->prompt.unanswered(), 0);
 }
 
 QTEST_MAIN(TestDamagedDocuments)

@@ -6,8 +6,9 @@
 #include "shell/main_window.h"
 #include "shell/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
-#include "fail_target.h"
-#include "gui_test_support.h"
+#include "support/fail_target.h"
+#include "support/scripted_prompt.h"
+#include "support/modal_dialogs.h"
 #include "link/demo_radio.h"
 #include "link/ui/radio_sessions.h"
 #include "document/data_file.h"
@@ -72,11 +73,14 @@ private:
     QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
     void makeModified() { m_ctx->ws.doc.channels.at(0).txPower = 0; }
     QString file(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+    // Message boxes without a queued answer and dialogs without a scripted action.
+    int unanswered() const { return m_ctx->prompt.unanswered() + m_dialogs->unexpected(); }
 
     QTemporaryDir m_dir;
     QString m_app;
     std::unique_ptr<AppContext> m_ctx;
     std::unique_ptr<FrmMain> m_window;
+    std::unique_ptr<ModalDialogAnswerer> m_dialogs;   // the dialogs that are no message box
     QStringList m_fileAnswers;   // paths the file dialog returns, in order ("" = cancel)
 };
 
@@ -97,6 +101,8 @@ void TestMainWindow::init()
     QFile::remove(m_dir.filePath(QStringLiteral("root/language/mysetup.ini")));
     m_ctx = std::make_unique<AppContext>();
     m_ctx->load(m_app, false);
+    m_ctx->prompt.setScripted(true);   // message boxes take the answers each test queues
+    m_dialogs = std::make_unique<ModalDialogAnswerer>();
     m_window = std::make_unique<FrmMain>(*m_ctx);
     registerPages(*m_window);
     m_window->documents().setFileDialog([this](bool, const QString &) {
@@ -114,9 +120,13 @@ void TestMainWindow::cleanup()
         takeSnapshot(m_ctx->ws, m_ctx->settings);
         m_window->close();
     }
+    // A message box or dialog nobody expected fails the test.
+    const int unexpected = unanswered();
     m_window.reset();
+    m_dialogs.reset();
     m_ctx.reset();
     m_fileAnswers.clear();
+    QCOMPARE(unexpected, 0);
 }
 
 void TestMainWindow::startUpShowsNewDocument()
@@ -157,17 +167,16 @@ void TestMainWindow::newAsksAboutUnsavedWork()
     const QString target = saveAsPath.isEmpty() ? QString() : m_dir.filePath(saveAsPath);
     QFile::remove(target);
     makeModified();
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::StandardButton(saveAnswer));
+    m_ctx->prompt.queueAnswer(QMessageBox::StandardButton(saveAnswer));
     if (saveAnswer == QMessageBox::Yes)
         m_fileAnswers << target;
     if (newBuilt)
-        answers.answer(QMessageBox::Ok);   // #9026: start a new document?
+        m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9026: start a new document?
     QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
     QCOMPARE(m_window->documents().fileNew(), newBuilt);
-    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9006));
+    QCOMPARE(m_ctx->prompt.shownTexts().value(0), m_ctx->texts.text(9006));
     if (newBuilt) {
-        QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9026));
+        QCOMPARE(m_ctx->prompt.shownTexts().value(1), m_ctx->texts.text(9026));
         QTRY_COMPARE(shown.count(), 1);
         QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(2));
         QVERIFY(m_ctx->ws.untitled);
@@ -176,19 +185,18 @@ void TestMainWindow::newAsksAboutUnsavedWork()
         QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
     }
     QCOMPARE(!target.isEmpty() && QFile::exists(target), fileWritten);
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::failedSaveKeepsWork()
 {
     makeModified();
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::Yes);   // save changes?
-    answers.answer(QMessageBox::Ok);    // #9002
+    m_ctx->prompt.queueAnswer(QMessageBox::Yes);   // save changes?
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);    // #9002
     m_fileAnswers << m_dir.filePath(QStringLiteral("no/such/folder/x.dat"));
     QVERIFY(!m_window->documents().fileNew());
-    QVERIFY(answers.texts.value(1).startsWith(m_ctx->texts.text(9002)));
-    QVERIFY(answers.texts.value(1).contains(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("no/such")))));
+    QVERIFY(m_ctx->prompt.shownTexts().value(1).startsWith(m_ctx->texts.text(9002)));
+    QVERIFY(m_ctx->prompt.shownTexts().value(1).contains(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("no/such")))));
     QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(0));
     QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
 
@@ -196,25 +204,25 @@ void TestMainWindow::failedSaveKeepsWork()
     // the file keeps its old bytes.
     const QString kept = file("kept.dat");
     QFile(kept).remove();
-    SilentPrompt quiet;
+    ScriptedPrompt quiet;
     Workspace other;
     QVERIFY(saveDocument(other, m_ctx->settings, kept, quiet));
     QFile oldFile(kept);
     QVERIFY(oldFile.open(QIODevice::ReadOnly));
     const QByteArray old = oldFile.readAll();
     oldFile.close();
-    answers.answer(QMessageBox::Ok);    // #9002
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);    // #9002
     m_fileAnswers << kept;
     {
         const FailingWrites full(FailTarget::FlushFails, 4096);
         QVERIFY(!m_window->documents().fileSaveAs());
     }
-    QVERIFY(answers.texts.value(2).startsWith(m_ctx->texts.text(9002)));
-    QVERIFY(answers.texts.value(2).contains(QStringLiteral("No space left on device")));
+    QVERIFY(m_ctx->prompt.shownTexts().value(2).startsWith(m_ctx->texts.text(9002)));
+    QVERIFY(m_ctx->prompt.shownTexts().value(2).contains(QStringLiteral("No space left on device")));
     QVERIFY(oldFile.open(QIODevice::ReadOnly));
     QCOMPARE(oldFile.readAll(), old);
     QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::initialiseCancelledLeavesNewPlain_data()
@@ -243,22 +251,21 @@ void TestMainWindow::initialiseCancelledLeavesNewPlain()
     } removeTemplate{templatePath};
 
     makeModified();
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::StandardButton(saveAnswer));
+    m_ctx->prompt.queueAnswer(QMessageBox::StandardButton(saveAnswer));
     if (newAnswer)
-        answers.answer(QMessageBox::StandardButton(newAnswer));
+        m_ctx->prompt.queueAnswer(QMessageBox::StandardButton(newAnswer));
     QVERIFY(!m_window->documents().initialise());
-    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9006));
+    QCOMPARE(m_ctx->prompt.shownTexts().value(0), m_ctx->texts.text(9006));
 
     // Then New, discarding the changes: a plain new document.
-    answers.answer(QMessageBox::No);
-    answers.answer(QMessageBox::Ok);
+    m_ctx->prompt.queueAnswer(QMessageBox::No);
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);
     QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
     QVERIFY(m_window->documents().fileNew());
     QTRY_COMPARE(shown.count(), 1);
     QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
     QCOMPARE(m_ctx->ws.doc.channels.at(0).channelNo, qint16(1));
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::openAndSave()
@@ -270,7 +277,6 @@ void TestMainWindow::openAndSave()
     SilentPrompt quiet;
     QVERIFY(saveDocument(other, m_ctx->settings, file("two.dat"), quiet));
 
-    DialogAnswerer answers;
     m_fileAnswers << file("two.dat");
     QVERIFY(m_window->documents().fileOpen());   // unmodified: no question
     QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
@@ -279,25 +285,24 @@ void TestMainWindow::openAndSave()
 
     // Save of a titled document asks "two.dat" + #9007.
     makeModified();
-    answers.answer(QMessageBox::Ok);
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);
     QVERIFY(m_window->documents().fileSave());
-    QCOMPARE(answers.texts.value(0), QStringLiteral("\"two.dat\"") + m_ctx->texts.text(9007));
+    QCOMPARE(m_ctx->prompt.shownTexts().value(0), QStringLiteral("\"two.dat\"") + m_ctx->texts.text(9007));
     QVERIFY(!isModified(m_ctx->ws, m_ctx->settings));
 
     // Cancelling the file dialog opens nothing.
     QVERIFY(!m_window->documents().fileOpen());
     QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::closingWithUnsavedWork()
 {
     makeModified();
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::Cancel);
+    m_ctx->prompt.queueAnswer(QMessageBox::Cancel);
     QVERIFY(!m_window->close());
     QVERIFY(m_window->isVisible());
-    answers.answer(QMessageBox::No);
+    m_ctx->prompt.queueAnswer(QMessageBox::No);
     QVERIFY(m_window->close());
     QVERIFY(QFile::exists(m_ctx->settings.settingPath()));   // Setting.ini written at exit
     m_window.reset();
@@ -308,10 +313,9 @@ void TestMainWindow::closingUntouchedAsksNothing()
     // The channel grid is open with its cursor in a cell; closing hands over
     // nothing the user did not type, so there is nothing to save.
     QVERIFY(m_window->page(QStringLiteral("frmCommChInfo")));
-    DialogAnswerer answers;
     QVERIFY(m_window->close());
-    QCOMPARE(answers.texts, QStringList());
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(m_ctx->prompt.shownTexts(), QStringList());
+    QCOMPARE(unanswered(), 0);
     m_window.reset();
 }
 
@@ -329,8 +333,7 @@ void TestMainWindow::gridKeysRunChannelCommands()
     QTest::keyClick(grid->gridView(), Qt::Key_C, Qt::ControlModifier);
     QTRY_VERIFY(m_window->findChild<QAction *>(QStringLiteral("MnuCHPaste"))->isEnabled());
     grid->setCurrentPosition(0, 5);
-    DialogAnswerer answers;
-    answers.handle([](QWidget *dialog) {
+    m_dialogs->handle([](QWidget *dialog) {
         if (auto *no = dialog->findChild<QAbstractButton *>(QStringLiteral("CommandNo")))
             no->click();
     });
@@ -430,21 +433,20 @@ void TestMainWindow::readThroughSimulatedRadio()
     QVERIFY(saveDocument(m_ctx->ws, m_ctx->settings, file("before.dat"), quiet));
     QVERIFY(!m_ctx->ws.untitled);
 
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::Ok);   // #9004
-    answers.answer(QMessageBox::Ok);   // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     action("mnuReadFromRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
     line.stop();
-    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9004));
-    QCOMPARE(answers.texts.value(1), m_ctx->texts.text(9009));
+    QCOMPARE(m_ctx->prompt.shownTexts().value(0), m_ctx->texts.text(9004));
+    QCOMPARE(m_ctx->prompt.shownTexts().value(1), m_ctx->texts.text(9009));
     QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
     QCOMPARE(m_ctx->ws.doc.channels.at(1).channelNo, qint16(17));
     QCOMPARE(m_ctx->ws.doc.channels.at(1).rxFre, QStringLiteral("45112500"));
     QVERIFY(m_ctx->ws.untitled);
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(":new.dat]")));
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::writeReachesSimulatedRadio()
@@ -460,19 +462,18 @@ void TestMainWindow::writeReachesSimulatedRadio()
     QString rx = QStringLiteral("436.125");
     m_ctx->editor.setCellData(group, position, ColRxFre, rx);
 
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::Ok);   // #9005
-    answers.answer(QMessageBox::Ok);   // #9010
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9005
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9010
     QSignalSpy ended(m_window->sessions(), &RadioSessions::sessionEnded);
     action("mnuWriteToRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
     line.stop();
     QVERIFY(ended.at(0).at(1).toBool());
-    QCOMPARE(answers.texts.value(0), m_ctx->texts.text(9005));
+    QCOMPARE(m_ctx->prompt.shownTexts().value(0), m_ctx->texts.text(9005));
     // Channel 5 lives in slot 5: 436.125 MHz is 02 99 79 54.
     QCOMPARE(radio.memory().mid(0x40, 4), QByteArray("\x02\x99\x79\x54", 4));
     QCOMPARE(radio.memory().mid(0x0B00, 5), QByteArray("KQ517"));
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::demoRadioIsReadable()
@@ -484,15 +485,14 @@ void TestMainWindow::demoRadioIsReadable()
     QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("Panel1"))->text().contains(m_ctx->demoPort));
     QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("Panel3"))->text().contains(m_ctx->demoPort));
 
-    DialogAnswerer answers;
-    answers.answer(QMessageBox::Ok);   // #9004
-    answers.answer(QMessageBox::Ok);   // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     action("mnuReadFromRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
     QCOMPARE(m_ctx->ws.doc.channels.count(), 6);
     QCOMPARE(m_ctx->ws.doc.message.lines[0], QStringLiteral("DEMO RADIO"));
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::demoRadioLeavesNoTemporaryFiles()
@@ -562,9 +562,8 @@ void TestMainWindow::portDialogReplacesSimulatedRadio()
     line.start();
 
     // The dialog shows the simulated radio chosen; the user types the other line.
-    DialogAnswerer answers;
     QString chosenAtOpen;
-    answers.handle([&](QWidget *dialog) {
+    m_dialogs->handle([&](QWidget *dialog) {
         if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("PortList")))
             if (!list->selectedItems().isEmpty())
                 chosenAtOpen = list->selectedItems().first()->text();
@@ -579,15 +578,15 @@ void TestMainWindow::portDialogReplacesSimulatedRadio()
     QVERIFY(!panel1->text().contains(simulated));
 
     // The next read goes to the chosen line.
-    answers.answer(QMessageBox::Ok);   // #9004
-    answers.answer(QMessageBox::Ok);   // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     action("mnuReadFromRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
     line.stop();
     QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
     QCOMPARE(m_ctx->ws.doc.channels.at(0).rxFre, QStringLiteral("45000000"));
-    QCOMPARE(answers.unexpected, 0);
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::firstStartShowsWholeGrid()

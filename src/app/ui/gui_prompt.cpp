@@ -3,6 +3,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QtAlgorithms>
+
+#include <algorithm>
 
 namespace m52t::gui {
 
@@ -28,9 +31,12 @@ QWidget *GuiPrompt::parentWidget() const
 
 QMessageBox::StandardButton GuiPrompt::ask(const QString &text, MessageIcon icon,
                                            QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton)
+                                           QMessageBox::StandardButton defaultButton, const QString &title)
 {
-    QMessageBox box(iconOf(icon), m_texts.text(12000), text, buttons, parentWidget());
+    const QString caption = title.isEmpty() ? m_texts.text(12000) : title;
+    if (m_scripted)
+        return answerScripted({caption, text, iconOf(icon), buttons, defaultButton});
+    QMessageBox box(iconOf(icon), caption, text, buttons, parentWidget());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(defaultButton);
     // The language's own button texts where it has them.
@@ -39,13 +45,58 @@ QMessageBox::StandardButton GuiPrompt::ask(const QString &text, MessageIcon icon
         {QMessageBox::No, 28005}};
     for (const auto &c : captions)
         if (QAbstractButton *b = box.button(c.button)) {
-            const QString caption = m_texts.text(c.text);
-            if (!caption.isEmpty())
-                b->setText(caption);
+            const QString buttonText = m_texts.text(c.text);
+            if (!buttonText.isEmpty())
+                b->setText(buttonText);
         }
-    box.setAccessibleName(m_texts.text(12000));
+    box.setAccessibleName(caption);
     box.setAccessibleDescription(text);
     return QMessageBox::StandardButton(box.exec());
+}
+
+QMessageBox::StandardButton GuiPrompt::answerScripted(Shown shown)
+{
+    shown.scripted = !m_answers.isEmpty();
+    if (shown.scripted) {
+        shown.answer = m_answers.takeFirst();
+    } else {
+        // What Escape picks on a real box.
+        for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort,
+                                              QMessageBox::No})
+            if (shown.buttons.testFlag(b)) {
+                shown.answer = b;
+                break;
+            }
+        if (shown.answer == QMessageBox::NoButton && qPopulationCount(uint(shown.buttons.toInt())) == 1)
+            shown.answer = QMessageBox::StandardButton(shown.buttons.toInt());
+    }
+    m_shown.append(shown);
+    return shown.answer;
+}
+
+void GuiPrompt::queueAnswer(QMessageBox::StandardButton answer)
+{
+    m_scripted = true;
+    m_answers.append(answer);
+}
+
+void GuiPrompt::setNextAnswers(const QList<QMessageBox::StandardButton> &answers)
+{
+    m_scripted = true;
+    m_answers = answers;
+}
+
+QStringList GuiPrompt::shownTexts() const
+{
+    QStringList texts;
+    for (const Shown &s : m_shown)
+        texts << s.text;
+    return texts;
+}
+
+int GuiPrompt::unanswered() const
+{
+    return int(std::count_if(m_shown.cbegin(), m_shown.cend(), [](const Shown &s) { return !s.scripted; }));
 }
 
 void GuiPrompt::showText(int textNumber, MessageIcon icon)

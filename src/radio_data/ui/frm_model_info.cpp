@@ -3,7 +3,6 @@
 #include "app/ui/widget_helpers.h"
 #include "radio_data/identity.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -97,14 +96,8 @@ void FrmModelInfo::showModelBand(int modelIndex)
 bool FrmModelInfo::confirmChange()
 {
     const LanguageTexts &t = m_ctx.texts;
-    QMessageBox box(QMessageBox::Warning, t.text(9019), t.text(9016), QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(t.text(9017));
-    box.button(QMessageBox::Cancel)->setText(t.text(9018));
-    box.setAccessibleName(t.text(9019));
-    box.setAccessibleDescription(t.text(9016));
-    return box.exec() == QMessageBox::Ok;
+    return m_ctx.prompt.ask(t.text(9016), MessageIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
+                            QMessageBox::Ok, t.text(9019)) == QMessageBox::Ok;
 }
 
 void FrmModelInfo::accept()

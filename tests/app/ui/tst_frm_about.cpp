@@ -1,6 +1,6 @@
 // The about window: its captions and its one button.
 #include "app/ui/frm_about.h"
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 
 #include <QLabel>
 #include <QPushButton>

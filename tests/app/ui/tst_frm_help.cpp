@@ -2,7 +2,7 @@
 // the language files, the page of a context number, links, back and forward,
 // and a missing help folder.
 #include "app/ui/frm_help.h"
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 
 #include <QFileInfo>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The language dialog on real widgets: what OK changes and writes.
 #include "app/ini_file.h"
 #include "app/ui/frm_set_language.h"
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
-#include "gui_test_support.h"
-#include "helper_fake_shell.h"
+#include "support/fake_shell.h"
+#include "support/gui_test_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,9 +27,8 @@ public:
 };
 
 struct Fixture {
-    explicit Fixture(const QString &band = QStringLiteral("400 - 480 MHz"))
+    explicit Fixture(const QString &band = QStringLiteral("400 - 480 MHz")) : g(1, band)
     {
-        prepareContext(ctx, band);
         ctx.editor.addListener(&listener);
     }
     ~Fixture() { ctx.editor.removeListener(&listener); }
@@ -68,7 +67,8 @@ struct Fixture {
     }
     ChannelRecord *ch(int n) { return ctx.ws.doc.channels.byNumber(n); }
 
-    AppContext ctx;
+    GuiTestContext g;
+    AppContext &ctx = g.ctx;
     FakeShell shell{ctx};
     UpdateListener listener;
     frmCommChInfo *grid = nullptr;
@@ -281,13 +281,12 @@ void TestChInfoEdit::outOfBandEntry()
     f.openDialog();
     f.dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.dialog));
-    DialogAnswerer answerer(true);
     QLineEdit *rx = f.text(QStringLiteral("Text1"));
     rx->setFocus();
     rx->selectAll();
     QTest::keyClicks(rx, QStringLiteral("399"));
     QTest::keyClick(rx, Qt::Key_Return);
-    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(f.ctx.prompt.shownTexts().size(), 1);
     QCOMPARE(f.ch(1)->rxFre, QStringLiteral("40000000"));
     QCOMPARE(rx->text(), QStringLiteral("400.00000"));
     QCOMPARE(f.grid->gridModel()->cellText(0, 1), QStringLiteral("400.00000"));
@@ -429,15 +428,14 @@ void TestChInfoEdit::offsetKeepsTxInBand()
     f.openDialog();
     f.dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.dialog));
-    DialogAnswerer answerer(true);
     QLineEdit *box = f.text(QStringLiteral("Text2"));
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, typed);
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(answerer.texts.size(), warnings);
+    QCOMPARE(f.ctx.prompt.shownTexts().size(), warnings);
     if (warnings)
-        QCOMPARE(answerer.texts.first(), f.ctx.texts.text(9021));
+        QCOMPARE(f.ctx.prompt.shownTexts().first(), f.ctx.texts.text(9021));
     QCOMPARE(box->text(), shown);
     QCOMPARE(f.ctx.editor.rules().txFreText(*f.ch(1), false), tx);
 }
@@ -491,7 +489,6 @@ void TestChInfoEdit::closing()
     f.openDialog();
     f.dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.dialog));
-    DialogAnswerer answerer(true);
     QLineEdit *rx = f.text(QStringLiteral("Text1"));
     rx->setFocus();
     rx->selectAll();
@@ -510,7 +507,7 @@ void TestChInfoEdit::closing()
     rx->selectAll();
     QTest::keyClicks(rx, QStringLiteral("4"));
     delete f.dialog;
-    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(f.ctx.prompt.shownTexts(), QStringList());
     QCOMPARE(f.ch(1)->rxFre, QStringLiteral("43700000"));
 }
 

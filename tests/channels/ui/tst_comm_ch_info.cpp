@@ -3,8 +3,8 @@
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
-#include "gui_test_support.h"
-#include "helper_fake_shell.h"
+#include "support/fake_shell.h"
+#include "support/gui_test_context.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -21,7 +21,7 @@ namespace {
 
 // The program's context, a fake main window and the grid opened through it.
 struct Fixture {
-    explicit Fixture(const QString &band = QStringLiteral("400 - 480 MHz")) { prepareContext(ctx, band); }
+    explicit Fixture(const QString &band = QStringLiteral("400 - 480 MHz")) : g(1, band) {}
 
     frmCommChInfo *open()
     {
@@ -57,7 +57,8 @@ struct Fixture {
         return QPoint(c.column(), c.row() + 1);   // (column, row 1..16)
     }
 
-    AppContext ctx;
+    GuiTestContext g;
+    AppContext &ctx = g.ctx;
     FakeShell shell{ctx};
     frmCommChInfo *grid = nullptr;
 };
@@ -197,7 +198,6 @@ void TestCommChInfo::outOfBandEntry()
     QFETCH(bool, byEnter);
     Fixture f;
     f.open();
-    DialogAnswerer answerer(true);
     QLineEdit *edit = f.textEditor();
     QTest::keyClicks(edit, QStringLiteral("500"));
     if (byEnter)
@@ -205,8 +205,8 @@ void TestCommChInfo::outOfBandEntry()
     else
         f.click(4, 1);
     // One warning, the band edge stored, and the grid goes on normally.
-    QCOMPARE(answerer.texts.size(), 1);
-    QCOMPARE(answerer.texts.first(), f.ctx.texts.text(9021));
+    QCOMPARE(f.ctx.prompt.shownTexts().size(), 1);
+    QCOMPARE(f.ctx.prompt.shownTexts().first(), f.ctx.texts.text(9021));
     QCOMPARE(f.ctx.ws.doc.channels.byNumber(1)->rxFre, QStringLiteral("48000000"));
     QCOMPARE(f.cell(0, 1), QStringLiteral("480.00000"));
     QCOMPARE(f.position(), byEnter ? QPoint(2, 1) : QPoint(1, 5));
@@ -360,12 +360,11 @@ void TestCommChInfo::offsetKeepsTxInBand()
     f.ctx.settings.habits.useOffset = true;
     putChannel(f.ctx, 1, rx);
     f.open();
-    DialogAnswerer answerer(true);
     f.click(0, 2);
     f.type(typed);
-    QCOMPARE(answerer.texts.size(), warnings);
+    QCOMPARE(f.ctx.prompt.shownTexts().size(), warnings);
     if (warnings)
-        QCOMPARE(answerer.texts.first(), f.ctx.texts.text(9021));
+        QCOMPARE(f.ctx.prompt.shownTexts().first(), f.ctx.texts.text(9021));
     const ChannelRecord *r = f.ctx.ws.doc.channels.byNumber(1);
     QCOMPARE(r->shiftFre, shiftFre);
     QCOMPARE(f.cell(0, 2), cell);
@@ -545,10 +544,9 @@ void TestCommChInfo::destroyedWithPendingEdit()
 {
     Fixture f;
     f.open();
-    DialogAnswerer answerer(true);
     QTest::keyClicks(f.textEditor(), QStringLiteral("4"));   // out of band if written
     delete f.grid;
-    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(f.ctx.prompt.shownTexts(), QStringList());
     QCOMPARE(f.ctx.ws.doc.channels.count(), 0);
 }
 

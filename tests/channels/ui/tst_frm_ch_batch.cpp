@@ -4,7 +4,7 @@
 #include "channels/channel_editor.h"
 #include "channels/freq_rules.h"
 #include "channels/ui/frm_ch_batch.h"
-#include "helper_gui_context.h"
+#include "support/gui_test_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +25,7 @@ namespace {
 struct Batch {
     Batch()
     {
-        g.ctx.ws.band.setBandText(QStringLiteral("400 - 480 MHz"));
+        g.ctx.settings.batchFlags.fill(1);
     }
     void open()
     {
@@ -69,7 +69,7 @@ struct Batch {
         return r ? FreqRules(g.ctx.ws.band).freToShow(r->rxFre) : QString();
     }
 
-    GuiContext g;
+    GuiTestContext g;
     std::unique_ptr<FrmCHBatch> dialog;
 };
 

@@ -4,7 +4,8 @@
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_habits.h"
 #include "channels/ui/frm_msg_confirm.h"
-#include "helper_gui_context.h"
+#include "support/gui_test_context.h"
+#include "support/modal_dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,9 +69,10 @@ void TestHabitsConfirm::habitsShowsAndStores()
 {
     QFETCH(int, box);
     QFETCH(bool, redraw);
-    GuiContext g;
+    GuiTestContext g;
+    ModalDialogAnswerer dialogs;
     g.ctx.settings.habits.deleteShift = true;
-    onModal([box](QWidget *w) {
+    dialogs.handle([box](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("FrmHabits"));
         QCOMPARE(w->windowTitle(), QStringLiteral("User Habits"));
         for (int i = 0; i < 5; ++i) {
@@ -105,8 +107,9 @@ void TestHabitsConfirm::habitsShowsAndStores()
 
 void TestHabitsConfirm::habitsCancel()
 {
-    GuiContext g;
-    onModal([](QWidget *w) {
+    GuiTestContext g;
+    ModalDialogAnswerer dialogs;
+    dialogs.handle([](QWidget *w) {
         click(w, QStringLiteral("Check1(4)"));
         click(w, QStringLiteral("CommandCancel"));
     });
@@ -128,7 +131,7 @@ void TestHabitsConfirm::confirmCaptions()
 {
     QFETCH(int, question);
     QFETCH(int, message);
-    GuiContext g;
+    GuiTestContext g;
     FrmMsgConfirm dialog(g.ctx.texts, ChannelQuestion(question));
     QCOMPARE(dialog.windowTitle(), g.ctx.texts.text(28000));
     QCOMPARE(child<QLabel>(&dialog, QStringLiteral("Label1"))->text(), g.ctx.texts.text(message));
@@ -154,8 +157,9 @@ void TestHabitsConfirm::confirmAnswers()
 {
     QFETCH(QString, button);
     QFETCH(bool, tick);
-    GuiContext g;
-    onModal([button, tick](QWidget *w) {
+    GuiTestContext g;
+    ModalDialogAnswerer dialogs;
+    dialogs.handle([button, tick](QWidget *w) {
         if (tick)
             click(w, QStringLiteral("Check1"));
         click(w, button);
@@ -168,9 +172,10 @@ void TestHabitsConfirm::confirmAnswers()
 
 void TestHabitsConfirm::confirmClosedByFrame()
 {
-    GuiContext g;
+    GuiTestContext g;
+    ModalDialogAnswerer dialogs;
     for (bool escape : {false, true}) {
-        onModal([escape](QWidget *w) {
+        dialogs.handle([escape](QWidget *w) {
             click(w, QStringLiteral("Check1"));
             if (escape)
                 QTest::keyClick(w, Qt::Key_Escape);
@@ -184,11 +189,12 @@ void TestHabitsConfirm::confirmClosedByFrame()
 
 void TestHabitsConfirm::runnerAsksAndRemembers()
 {
-    GuiContext g;
+    GuiTestContext g;
+    ModalDialogAnswerer dialogs;
     putChannels(g.ctx.ws.doc, {1, 2, 3});
     ChannelCommandRunner runner(g.ctx);
     int shown = 0;
-    onModal([&shown](QWidget *w) {
+    dialogs.handle([&shown](QWidget *w) {
         ++shown;
         QCOMPARE(w->objectName(), QStringLiteral("FrmMsgConfirm"));
         click(w, QStringLiteral("Check1"));
@@ -215,7 +221,8 @@ void TestHabitsConfirm::runnerAsksAndRemembers()
 
 void TestHabitsConfirm::runnerHabitsAndEnabling()
 {
-    GuiContext g;
+    GuiTestContext g;
+    ModalDialogAnswerer dialogs;
     putChannels(g.ctx.ws.doc, {5});
     ChannelCommandRunner runner(g.ctx);
     QVERIFY(runner.enabling(5).copy);
@@ -226,7 +233,7 @@ void TestHabitsConfirm::runnerHabitsAndEnabling()
     QCOMPARE(runner.run(int(ChannelCommand::MoveUp), 0, 1), 16);
     QCOMPARE(runner.run(99, 0, 3), 3);
 
-    onModal([](QWidget *w) {
+    dialogs.handle([](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("FrmHabits"));
         click(w, QStringLiteral("Check1(0)"));
         click(w, QStringLiteral("CommandOK"));

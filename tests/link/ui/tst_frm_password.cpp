@@ -1,5 +1,5 @@
 // The password dialog: four masked characters, two modes.
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 #include "link/ui/frm_password.h"
 
 #include <QLabel>

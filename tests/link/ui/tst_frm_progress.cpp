@@ -1,6 +1,6 @@
 // The progress window: captions, the percent shown, and that only the
 // session closes it.
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 #include "link/ui/frm_progress.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The port dialog over a port list the test controls: ports that come and go
 // while it is open, the kept choice, and what OK and Cancel store.
 #include "app/ini_file.h"
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 #include "link/ui/frm_set_comm.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // The model dialog on real widgets: lists, the band following the model, the
 // new-document question and what a confirmed change sets.
-#include "gui_test_support.h"
+#include "support/gui_test_context.h"
 #include "radio_data/identity.h"
 #include "document/new_document.h"
 #include "radio_data/ui/frm_model_info.h"
@@ -91,14 +91,15 @@ void TestFrmModelInfo::changeAsksAndStartsNewDocument()
     FrmModelInfo d(t.ctx);
     d.show();
     combo(d, "Combo1")->setCurrentText(QStringLiteral("KQ-M21T"));
-    auto seen = answerNextMessageBox(QMessageBox::Ok);
+    t.ctx.prompt.queueAnswer(QMessageBox::Ok);
     clickOk(d);
 
-    QVERIFY(seen->shown);
-    QCOMPARE(seen->text, t.ctx.texts.text(9016));
-    QCOMPARE(seen->title, t.ctx.texts.text(9019));
-    QCOMPARE(seen->icon, QMessageBox::Warning);
-    QCOMPARE(seen->buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    QVERIFY(!t.ctx.prompt.shown().isEmpty());
+    const GuiPrompt::Shown &seen = t.ctx.prompt.shown().first();
+    QCOMPARE(seen.text, t.ctx.texts.text(9016));
+    QCOMPARE(seen.title, t.ctx.texts.text(9019));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
 
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -127,9 +128,9 @@ void TestFrmModelInfo::changeCancelledKeepsDocument()
     FrmModelInfo d(t.ctx);
     d.show();
     combo(d, "Combo1")->setCurrentText(QStringLiteral("KQ-M41T"));
-    auto seen = answerNextMessageBox(QMessageBox::Cancel);
+    t.ctx.prompt.queueAnswer(QMessageBox::Cancel);
     clickOk(d);
-    QVERIFY(seen->shown);
+    QVERIFY(!t.ctx.prompt.shown().isEmpty());
     QVERIFY(!d.isVisible());   // closes whatever the answer
     QVERIFY(!d.newDocumentNeeded());
     QCOMPARE(t.ctx.ws.band.bandText, QStringLiteral("400 - 480 MHz"));
@@ -145,10 +146,9 @@ void TestFrmModelInfo::okWithoutChangeAsksNothing()
     // Choosing another model and back is no change.
     combo(d, "Combo1")->setCurrentText(QStringLiteral("KQ-M46T"));
     combo(d, "Combo1")->setCurrentText(QStringLiteral("KQ-M52T"));
-    auto seen = answerNextMessageBox(QMessageBox::Ok);
+    t.ctx.prompt.queueAnswer(QMessageBox::Ok);
     clickOk(d);
-    seen->stop = true;
-    QVERIFY(!seen->shown);
+    QVERIFY(t.ctx.prompt.shown().isEmpty());
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(!d.newDocumentNeeded());
@@ -185,9 +185,9 @@ void TestFrmModelInfo::foreignModelCodeBecomesKq517()
     FrmModelInfo d(t.ctx);
     d.show();
     QCOMPARE(d.shownModel(), QStringLiteral("KQ-M52T"));
-    auto seen = answerNextMessageBox(QMessageBox::Ok);
+    t.ctx.prompt.queueAnswer(QMessageBox::Ok);
     clickOk(d);
-    QVERIFY(seen->shown);
+    QVERIFY(!t.ctx.prompt.shown().isEmpty());
     QCOMPARE(t.ctx.ws.band.modelCode, QStringLiteral("KQ517"));
     QVERIFY(d.newDocumentNeeded());
 }

@@ -1,4 +1,4 @@
-#include "helper_virtual_link.h"
+#include "support/virtual_link.h"
 
 int VirtualClock::at(qint64 when, std::function<void()> fn)
 {

@@ -1,4 +1,4 @@
-#include "helper_records.h"
+#include "support/records.h"
 
 namespace m52t::testing {
 

@@ -33,10 +33,3 @@ private:
     QMenu *m_menu;
     QHash<QString, QPointer<QWidget>> m_pages;
 };
-
-// The program's context with the English texts and the band set.
-void prepareContext(m52t::gui::AppContext &ctx, const QString &band = QStringLiteral("400 - 480 MHz"));
-// A channel put straight into the table, as a data file would.
-m52t::ChannelRecord &putChannel(m52t::gui::AppContext &ctx, int channelNo, const QString &rxFre,
-                                int shiftDir = 0, const QString &shiftFre = QStringLiteral("0000000"));
-

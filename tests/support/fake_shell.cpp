@@ -1,4 +1,4 @@
-#include "helper_fake_shell.h"
+#include "support/fake_shell.h"
 
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
@@ -40,23 +40,4 @@ void FakeShell::openPage(const QString &name)
 QWidget *FakeShell::page(const QString &name) const
 {
     return m_pages.value(name).data();
-}
-
-void prepareContext(AppContext &ctx, const QString &band)
-{
-    ctx.texts.load(QStringLiteral(M52T_SOURCE_DIR "/resources/language/english.ini"));
-    ctx.ws.band.setBandText(band);
-}
-
-ChannelRecord &putChannel(AppContext &ctx, int channelNo, const QString &rxFre, int shiftDir,
-                          const QString &shiftFre)
-{
-    ChannelRecord r;
-    r.channelNo = qint16(channelNo);
-    r.rxFre = rxFre;
-    r.shiftDir = quint8(shiftDir);
-    r.shiftFre = shiftFre;
-    r.txPower = 2;
-    ctx.ws.doc.channels.append(r);
-    return ctx.ws.doc.channels.at(ctx.ws.doc.channels.count() - 1);
 }
