@@ -1,5 +1,6 @@
 #include "channels/channel_slots.h"
 
+#include "radio_data/block_fields.h"
 #include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
@@ -33,10 +34,34 @@ bool rxUnits(const QString &rxFre, quint32 *out)
     return true;
 }
 
-quint8 field(int value, int bits, int shift)
-{
-    return quint8((value & ((1 << bits) - 1)) << shift);
-}
+// The switches and auto-dial bytes of a slot (offsets within the slot). Bit 7
+// of bytes 10 and 11 is the polarity of the receive and transmit tone.
+using SlotField = FieldOf<ChannelRecord, qint16>;
+const std::array<SlotField, 17> kSlotFields = {{
+    {{10, 6, 6}, &ChannelRecord::txInhibit},
+    {{10, 5, 5}, &ChannelRecord::revTalkSel},
+    {{10, 4, 4}, &ChannelRecord::encrypt},
+    {{10, 3, 2}, &ChannelRecord::busyLock},
+    {{10, 1, 0}, &ChannelRecord::rxStep},
+    {{11, 6, 6}, &ChannelRecord::talkaround},
+    {{11, 5, 5}, &ChannelRecord::sigLogic},
+    {{11, 4, 4}, &ChannelRecord::whisper},
+    {{11, 3, 2}, &ChannelRecord::pttId},
+    {{11, 1, 0}, &ChannelRecord::txStep},
+    {{12, 7, 6}, &ChannelRecord::spacing},
+    {{12, 5, 4}, &ChannelRecord::optSignal},
+    {{12, 3, 3}, &ChannelRecord::compander},
+    {{12, 2, 2}, &ChannelRecord::reverse},
+    {{12, 1, 0}, &ChannelRecord::txPower},
+    {byteAt(13), &ChannelRecord::autoDial1},
+    {byteAt(14), &ChannelRecord::autoDial2},
+}};
+constexpr BitField kRxTonePolarity = bitAt(10, 7);
+constexpr BitField kTxTonePolarity = bitAt(11, 7);
+constexpr BitField kShiftDirection{15, 7, 4};
+
+// A field of the slot that starts at image offset `at`.
+constexpr BitField inSlot(int at, BitField f) { return BitField{at + f.offset, f.hi, f.lo}; }
 
 } // namespace
 
@@ -56,28 +81,10 @@ void decodeChannelSlot(const RadioImage &image, int slot, ChannelTable &table,
     const QString tx = rules.freToShow(storedDigits(image.u32be(at + 4)));
     r.shiftFre = rules.shiftFromTx(r.rxFre, tx, false, QStringLiteral("0"), r);
 
-    const quint8 b10 = image.at(at + 10);
-    const quint8 b11 = image.at(at + 11);
-    const quint8 b12 = image.at(at + 12);
-    r.rxTone = qint16(toneIndexOf(image.at(at + 8), b10 & 0x80));
-    r.txTone = qint16(toneIndexOf(image.at(at + 9), b11 & 0x80));
-    r.txInhibit = (b10 >> 6) & 1;
-    r.revTalkSel = (b10 >> 5) & 1;
-    r.encrypt = (b10 >> 4) & 1;
-    r.busyLock = (b10 >> 2) & 3;
-    r.rxStep = b10 & 3;
-    r.talkaround = (b11 >> 6) & 1;
-    r.sigLogic = (b11 >> 5) & 1;
-    r.whisper = (b11 >> 4) & 1;
-    r.pttId = (b11 >> 2) & 3;
-    r.txStep = b11 & 3;
-    r.spacing = (b12 >> 6) & 3;
-    r.optSignal = (b12 >> 4) & 3;
-    r.compander = (b12 >> 3) & 1;
-    r.reverse = (b12 >> 2) & 1;
-    r.txPower = b12 & 3;
-    r.autoDial1 = image.at(at + 13);
-    r.autoDial2 = image.at(at + 14);
+    r.rxTone = qint16(toneIndexOf(image.at(at + 8), readField(image, inSlot(at, kRxTonePolarity))));
+    r.txTone = qint16(toneIndexOf(image.at(at + 9), readField(image, inSlot(at, kTxTonePolarity))));
+    for (const SlotField &f : kSlotFields)
+        r.*f.member = qint16(readField(image, inSlot(at, f.at)));
     table.append(r);
 }
 
@@ -106,18 +113,14 @@ void encodeChannelRecord(RadioImage &image, ChannelRecord &r, const FreqRules &r
     const ToneCode txTone = toneCodeOf(r.txTone);
     image.set(at + 8, rxTone.code);
     image.set(at + 9, txTone.code);
-    image.set(at + 10, quint8(field(r.rxStep, 2, 0) | field(r.busyLock, 2, 2) |
-                              field(r.encrypt, 1, 4) | field(r.revTalkSel, 1, 5) |
-                              field(r.txInhibit, 1, 6) | field(rxTone.inverted, 1, 7)));
-    image.set(at + 11, quint8(field(r.txStep, 2, 0) | field(r.pttId, 2, 2) |
-                              field(r.whisper, 1, 4) | field(r.sigLogic, 1, 5) |
-                              field(r.talkaround, 1, 6) | field(txTone.inverted, 1, 7)));
-    image.set(at + 12, quint8(field(r.txPower, 2, 0) | field(r.reverse, 1, 2) |
-                              field(r.compander, 1, 3) | field(r.optSignal, 2, 4) |
-                              field(r.spacing, 2, 6)));
-    image.set(at + 13, quint8(r.autoDial1));
-    image.set(at + 14, quint8(r.autoDial2));
-    image.set(at + 15, field(r.shiftDir, 4, 4));
+    // Bytes 10..15 are rebuilt from the record: bits without a field are 0.
+    for (int i = 10; i <= 15; ++i)
+        image.set(at + i, 0);
+    for (const SlotField &f : kSlotFields)
+        writeField(image, inSlot(at, f.at), r.*f.member);
+    writeField(image, inSlot(at, kRxTonePolarity), rxTone.inverted);
+    writeField(image, inSlot(at, kTxTonePolarity), txTone.inverted);
+    writeField(image, inSlot(at, kShiftDirection), r.shiftDir);
 }
 
 } // namespace m52t
