@@ -1,4 +1,7 @@
-// m52t-cli on files, run as a program the way a technician's script runs it.
+// m52t-cli on files: its verbs run in-process with captured output; a few
+// runs of the program itself check what a technician's script sees.
+#include "cli/cli_main.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -30,7 +33,20 @@ private:
         QByteArray out;
         QByteArray err;
     };
+    // The verbs in this process, on the test's AppFolder.
     Result cli(const QStringList &args)
+    {
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const int code = m52t::cli::runCli(
+            QStringList{QStringLiteral("m52t-cli"), QStringLiteral("--app-folder"), m_app} + args, outStream,
+            errStream);
+        outStream.flush();
+        errStream.flush();
+        return {code, out.toUtf8(), err.toUtf8()};
+    }
+    // The program itself, as a script runs it.
+    Result cliProcess(const QStringList &args)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,7 +81,7 @@ void TestCliOffline::initTestCase()
 
 void TestCliOffline::helpAndVersion()
 {
-    Result r = cli({QStringLiteral("--help")});
+    Result r = cliProcess({QStringLiteral("--help")});
     QCOMPARE(r.code, 0);
     for (const char *verb : {"new", "encode", "decode", "show"})
         QVERIFY2(r.out.contains(verb), verb);
@@ -79,13 +95,13 @@ void TestCliOffline::helpAndVersion()
         QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'), lines[i].constData());
     }
     QCOMPARE(commands, 8);
-    QCOMPARE(cli({QStringLiteral("--version")}).code, 0);
-    r = cli({});
+    QCOMPARE(cliProcess({QStringLiteral("--version")}).code, 0);
+    r = cliProcess({});
     QCOMPARE(r.code, 2);
-    r = cli({QStringLiteral("frobnicate")});
+    r = cliProcess({QStringLiteral("frobnicate")});
     QCOMPARE(r.code, 2);
     QVERIFY(r.err.contains("unknown command"));
-    r = cli({QStringLiteral("show"), QStringLiteral("--help")});
+    r = cliProcess({QStringLiteral("show"), QStringLiteral("--help")});
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains("--json"));
 }
@@ -308,7 +324,7 @@ void TestCliOffline::refusedInputs()
         else if (a == QLatin1String("@out")) a = file(QStringLiteral("out.dat"));
         else if (a == QLatin1String("@badout")) a = file(QStringLiteral("no/such/folder/out.dat"));
     }
-    const Result r = cli(args);
+    const Result r = cliProcess(args);
     QCOMPARE(r.code, code);
     QVERIFY(!r.err.isEmpty());
     QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
@@ -351,7 +367,7 @@ void TestCliOffline::fullDiskKeepsFiles()
         {QStringLiteral("encode"), dat, QStringLiteral("-o"), keptImg},
     };
     for (const QStringList &args : runs) {
-        const Result r = cli(args);
+        const Result r = cliProcess(args);
         QVERIFY2(r.code == 1, qPrintable(args.first()));
         QVERIFY2(r.err.contains(args.last().toUtf8()), r.err.constData());
         QVERIFY2(r.err.contains("No space left on device"), r.err.constData());
