@@ -1,10 +1,10 @@
 // Batch channel set-up over all 128 channels with every function active: the
 // worst case the batch window can ask for. Prints the fastest, median and
 // slowest of many runs; the goal is well under 100 ms per Apply.
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-#include <QElapsedTimer>
 
 #include "app/app_settings.h"
 #include "app/user_prompt.h"
@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     std::vector<double> ms;
     ms.reserve(runs);
     for (int i = 0; i < runs; ++i) {
-        Document doc;   // starts empty: the first function creates every channel
+        Document doc; // starts empty: the first function creates every channel
         BandState band;
         Habits habits;
         SilentPrompt prompt;

@@ -52,7 +52,8 @@ int main(int argc, char **argv)
 
     AppContext ctx;
     for (int n = 1; n <= ChannelTable::kMaxChannels; ++n) {
-        ChannelRecord *r = ctx.editor.addChannel(n, QStringLiteral("%1.%2").arg(400 + n % 80).arg(n % 4 * 25, 3, 10, QLatin1Char('0')));
+        ChannelRecord *r = ctx.editor.addChannel(
+            n, QStringLiteral("%1.%2").arg(400 + n % 80).arg(n % 4 * 25, 3, 10, QLatin1Char('0')));
         r->rxTone = qint16(n % 283);
         r->txTone = qint16((n * 7) % 283);
         r->shiftDir = quint8(n % 3);

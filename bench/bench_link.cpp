@@ -7,10 +7,10 @@
 // Usage: bench_link [--runs N]
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "link/link_engine.h"
-#include "link/serial_transport.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
+#include "link/link_engine.h"
+#include "link/serial_transport.h"
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
 
@@ -27,7 +27,10 @@ class QuietPrompt : public LinkPrompt {
 public:
     void showText(int, MessageIcon) override {}
     void showLiteral(const QString &, MessageIcon) override {}
-    bool askText(int number, MessageIcon, PromptButtons) override { return number == 9004 || number == 9005; }
+    bool askText(int number, MessageIcon, PromptButtons) override
+    {
+        return number == 9004 || number == 9005;
+    }
     bool askLiteral(const QString &, MessageIcon, PromptButtons) override { return false; }
     bool askPassword(QString *) override { return false; }
     void showTextWithDetail(int, MessageIcon, const QString &detail) override
@@ -48,7 +51,7 @@ int exchangeBytes(const QString &command)
         return 3 + 1;
     if (command.startsWith(QLatin1Char('R')))
         return 4 + 22;
-    return 22 + 1;   // W
+    return 22 + 1; // W
 }
 
 struct Figures {
@@ -122,8 +125,9 @@ int main(int argc, char **argv)
         for (const bool write : {false, true}) {
             const Figures f = runSession(write);
             allOk = allOk && f.ok && f.seconds / f.wireSeconds <= 1.05;
-            printf("%-5s  %s  time %.3f s  wire time %.3f s  ratio %.4f\n", write ? "write" : "read",
-                   f.ok ? "ok    " : "FAILED", f.seconds, f.wireSeconds, f.seconds / f.wireSeconds);
+            printf("%-5s  %s  time %.3f s  wire time %.3f s  ratio %.4f\n",
+                   write ? "write" : "read", f.ok ? "ok    " : "FAILED", f.seconds, f.wireSeconds,
+                   f.seconds / f.wireSeconds);
             fflush(stdout);
         }
     }

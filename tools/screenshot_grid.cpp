@@ -30,8 +30,9 @@ public:
     {
         if (page(name))
             return;
-        QWidget *w = name == QLatin1String("frmCommChInfo") ? static_cast<QWidget *>(new frmCommChInfo(m_ctx, *this))
-                                                             : new FrmCHInfoEdit(m_ctx, *this);
+        QWidget *w = name == QLatin1String("frmCommChInfo")
+            ? static_cast<QWidget *>(new frmCommChInfo(m_ctx, *this))
+            : new FrmCHInfoEdit(m_ctx, *this);
         m_pages.insert(name, w);
         w->show();
     }
@@ -49,7 +50,16 @@ private:
 
 void addChannels(AppContext &ctx)
 {
-    const struct { int n; const char *rx; int dir; const char *shift; int rxTone; int txTone; int power; int skip; } rows[] = {
+    const struct {
+        int n;
+        const char *rx;
+        int dir;
+        const char *shift;
+        int rxTone;
+        int txTone;
+        int power;
+        int skip;
+    } rows[] = {
         {1, "43612500", 0, "0000000", 0, 0, 2, 0},   {2, "43900000", 1, "0500000", 13, 13, 2, 0},
         {3, "44000000", 2, "0060000", 62, 62, 1, 1}, {4, "44162500", 0, "0000000", 200, 0, 0, 0},
         {5, "46200000", 2, "0500000", 50, 50, 2, 0}, {7, "47000000", 0, "0000000", 0, 282, 2, 1},
@@ -97,7 +107,8 @@ int main(int argc, char **argv)
     QDir out(args.at(2));
     out.mkpath(QStringLiteral("."));
     bool ok = true;
-    for (const auto &[file, tag] : {std::pair{"english.ini", "en"}, std::pair{"chinese.ini", "zh"}}) {
+    for (const auto &[file, tag] :
+         {std::pair{"english.ini", "en"}, std::pair{"chinese.ini", "zh"}}) {
         AppContext ctx;
         ctx.texts.load(languages.filePath(QLatin1String(file)));
         addChannels(ctx);

@@ -2,11 +2,11 @@
 // sample configuration loaded. Run under a real X display or Xvfb
 // (scripts/screenshots.sh) so the pictures show the native look.
 #include "app/ui/app_context.h"
-#include "shell/main_window.h"
-#include "shell/page_registry.h"
-#include "link/demo_radio.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
+#include "link/demo_radio.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +46,7 @@ bool save(QWidget *w, const QString &path)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);   // leave the user's window placement alone
+    QStandardPaths::setTestModeEnabled(true); // leave the user's window placement alone
     QCoreApplication::setOrganizationName(QStringLiteral("m52t"));
     QCoreApplication::setApplicationName(QStringLiteral("m52t-screenshots"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
@@ -55,7 +55,8 @@ int main(int argc, char **argv)
     // A private copy of the program's folder, so no real settings change.
     QTemporaryDir dir;
     const QString appFolder = dir.filePath(QStringLiteral("root/V200"));
-    for (const QString &sub : {QStringLiteral("language"), QStringLiteral("help/en"), QStringLiteral("help/zh")}) {
+    for (const QString &sub :
+         {QStringLiteral("language"), QStringLiteral("help/en"), QStringLiteral("help/zh")}) {
         QDir().mkpath(appFolder + QLatin1Char('/') + sub);
         for (const QString &f : QDir(QStringLiteral(M52T_APP_DIR "/") + sub).entryList(QDir::Files))
             QFile::copy(QStringLiteral(M52T_APP_DIR "/") + sub + QLatin1Char('/') + f,
@@ -67,7 +68,8 @@ int main(int argc, char **argv)
         AppContext ctx;
         ctx.load(appFolder, false);
         ctx.settings.currentLanguage = ctx.settings.shownLanguage = language;
-        ctx.settings.languageFile = language == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
+        ctx.settings.languageFile =
+            language == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
         ctx.reloadTexts();
         FrmMain window(ctx);
         registerPages(window);
@@ -87,8 +89,10 @@ int main(int argc, char **argv)
             sub->showMaximized();
         settle();
         const QString suffix = language == 2 ? QStringLiteral("zh") : QStringLiteral("en");
-        ok = save(&window, out + QStringLiteral("/main-window-") + suffix + QStringLiteral(".png")) && ok;
-        takeSnapshot(ctx.ws, ctx.settings);   // close without the unsaved-changes question
+        ok = save(&window,
+                  out + QStringLiteral("/main-window-") + suffix + QStringLiteral(".png")) &&
+            ok;
+        takeSnapshot(ctx.ws, ctx.settings); // close without the unsaved-changes question
         window.close();
     }
     return ok ? 0 : 1;

@@ -30,23 +30,49 @@ bool setupNumber(const IniFile &ini, const QString &key, int *out)
 }
 } // namespace
 
-QString AppSettings::mySetupPath() const { return join(rootFolder, QStringLiteral("language/mysetup.ini")); }
-QString AppSettings::settingPath() const { return join(appFolder, QStringLiteral("Setting.ini")); }
-QString AppSettings::languagePath() const { return join(appFolder, QStringLiteral("language/") + languageFile); }
+QString AppSettings::mySetupPath() const
+{
+    return join(rootFolder, QStringLiteral("language/mysetup.ini"));
+}
+QString AppSettings::settingPath() const
+{
+    return join(appFolder, QStringLiteral("Setting.ini"));
+}
+QString AppSettings::languagePath() const
+{
+    return join(appFolder, QStringLiteral("language/") + languageFile);
+}
 QString AppSettings::languagePathFor(int language) const
 {
-    return join(appFolder, language == 2 ? QStringLiteral("language/chinese.ini")
-                                         : QStringLiteral("language/english.ini"));
+    return join(appFolder,
+                language == 2 ? QStringLiteral("language/chinese.ini")
+                              : QStringLiteral("language/english.ini"));
 }
-QString AppSettings::habitPath() const { return join(appFolder, QStringLiteral("Habit.ini")); }
-QString AppSettings::batchPath() const { return join(appFolder, QStringLiteral("BatchFun.ini")); }
-QString AppSettings::testDataMarkerPath() const { return join(appFolder, QStringLiteral("TestData.ini")); }
-QString AppSettings::versionTablePath() const { return join(rootFolder, QStringLiteral("Version.ini")); }
-QString AppSettings::templateFolder() const { return join(appFolder, QStringLiteral("Init")); }
+QString AppSettings::habitPath() const
+{
+    return join(appFolder, QStringLiteral("Habit.ini"));
+}
+QString AppSettings::batchPath() const
+{
+    return join(appFolder, QStringLiteral("BatchFun.ini"));
+}
+QString AppSettings::testDataMarkerPath() const
+{
+    return join(appFolder, QStringLiteral("TestData.ini"));
+}
+QString AppSettings::versionTablePath() const
+{
+    return join(rootFolder, QStringLiteral("Version.ini"));
+}
+QString AppSettings::templateFolder() const
+{
+    return join(appFolder, QStringLiteral("Init"));
+}
 QString AppSettings::helpFile() const
 {
-    return join(appFolder, currentLanguage == 2 ? QStringLiteral("help/zh/index.html")
-                                                : QStringLiteral("help/en/index.html"));
+    return join(appFolder,
+                currentLanguage == 2 ? QStringLiteral("help/zh/index.html")
+                                     : QStringLiteral("help/en/index.html"));
 }
 
 QString rootFolderOf(const QString &appFolder)
@@ -119,7 +145,8 @@ void loadStartupSettings(AppSettings &s, bool prc)
 
     // Default language: Chinese on a PRC system, but only in factory test mode.
     s.currentLanguage = (prc && s.factoryTestMode) ? 2 : 1;
-    s.languageFile = s.currentLanguage == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
+    s.languageFile =
+        s.currentLanguage == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
     s.shownLanguage = s.currentLanguage;
     s.isNt60 = false;
     s.comPort = 1;
@@ -150,12 +177,17 @@ void loadStartupSettings(AppSettings &s, bool prc)
     const QLocale c = QLocale::c();
     ini.setValue(kSection, QStringLiteral("comPort"), c.toString(s.comPort));
     ini.setValue(kSection, QStringLiteral("CurrentLanguage"), c.toString(s.currentLanguage));
-    const struct { const char *key; qint16 value; } rest[] = {
-        {"Handshaking", s.handshaking}, {"StopBit", s.stopBit}, {"Lock", s.lock}, {"Factory", s.factory}};
+    const struct {
+        const char *key;
+        qint16 value;
+    } rest[] = {{"Handshaking", s.handshaking},
+                {"StopBit", s.stopBit},
+                {"Lock", s.lock},
+                {"Factory", s.factory}};
     for (const auto &r : rest)
         if (!ini.contains(kSection, QLatin1String(r.key)))
             ini.setValue(kSection, QLatin1String(r.key), c.toString(r.value));
-    ini.save();   // a read-only set-up folder is not an error at start
+    ini.save(); // a read-only set-up folder is not an error at start
 
     s.batchFlags = loadBatchFlags(s.batchPath());
     s.settingFlags = readSettingFlags(s.settingPath());
@@ -204,7 +236,8 @@ Habits loadHabits(const QString &path)
 
 bool saveHabits(const QString &path, const Habits &h)
 {
-    const bool flags[5] = {h.pasteNoPrompt, h.pasteInsert, h.deleteNoPrompt, h.deleteShift, h.useOffset};
+    const bool flags[5] = {h.pasteNoPrompt, h.pasteInsert, h.deleteNoPrompt, h.deleteShift,
+                           h.useOffset};
     QByteArray b;
     for (bool on : flags) {
         const char v = on ? char(0xFF) : char(0);

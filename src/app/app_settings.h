@@ -3,8 +3,8 @@
 // the mode keys of mysetup.ini, the status flags of Setting.ini, the user
 // habits and the batch function flags. One instance per program run, owned by
 // whoever runs the program and passed by reference.
-#include <array>
 #include <QString>
+#include <array>
 
 namespace m52t {
 
@@ -17,36 +17,36 @@ struct Habits {
 };
 
 struct AppSettings {
-    QString appFolder;     // folder of the programs and their resources
-    QString rootFolder;    // its parent: Version.ini, language/mysetup.ini
+    QString appFolder;  // folder of the programs and their resources
+    QString rootFolder; // its parent: Version.ini, language/mysetup.ini
 
     bool factoryTestMode = false;
     bool isFirstRun = true;
-    int currentLanguage = 1;          // 1 English, 2 Chinese (other values are kept)
+    int currentLanguage = 1; // 1 English, 2 Chinese (other values are kept)
     int shownLanguage = 1;
     QString languageFile = QStringLiteral("english.ini");
     qint16 comPort = 1;
-    QString comPortName;              // a device name that wins over comPort when set
+    QString comPortName; // a device name that wins over comPort when set
     qint16 handshaking = 0;
     qint16 stopBit = 0;
     qint16 lock = 0;
     qint16 factory = 0;
-    bool isNt60 = false;              // never set off Windows: ports are always scanned
+    bool isNt60 = false; // never set off Windows: ports are always scanned
     std::array<quint8, 4> settingFlags{};
 
     Habits habits;
     std::array<quint8, 20> batchFlags{};
 
-    QString mySetupPath() const;      // RootFolder/language/mysetup.ini
-    QString settingPath() const;      // AppFolder/Setting.ini
-    QString languagePath() const;     // AppFolder/language/<LanguageFile>
+    QString mySetupPath() const;  // RootFolder/language/mysetup.ini
+    QString settingPath() const;  // AppFolder/Setting.ini
+    QString languagePath() const; // AppFolder/language/<LanguageFile>
     QString languagePathFor(int language) const;
-    QString habitPath() const;        // AppFolder/Habit.ini
-    QString batchPath() const;        // AppFolder/BatchFun.ini
-    QString testDataMarkerPath() const;  // AppFolder/TestData.ini
-    QString versionTablePath() const; // RootFolder/Version.ini
-    QString templateFolder() const;   // AppFolder/Init
-    QString helpFile() const;         // by CurrentLanguage
+    QString habitPath() const;          // AppFolder/Habit.ini
+    QString batchPath() const;          // AppFolder/BatchFun.ini
+    QString testDataMarkerPath() const; // AppFolder/TestData.ini
+    QString versionTablePath() const;   // RootFolder/Version.ini
+    QString templateFolder() const;     // AppFolder/Init
+    QString helpFile() const;           // by CurrentLanguage
 };
 
 // The folder before the last separator; a path without one after its first

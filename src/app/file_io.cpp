@@ -17,7 +17,7 @@ public:
     QString errorString() const override { return m_file.errorString(); }
 
 private:
-    QSaveFile m_file;   // discards its temporary file unless committed
+    QSaveFile m_file; // discards its temporary file unless committed
 };
 
 SaveTargetFactory &targetFactory()
@@ -47,7 +47,9 @@ bool writeAtomically(SaveTarget &target, const QByteArray &bytes, QString *error
         return fail(QStringLiteral("cannot open the file"));
     const qint64 written = target.write(bytes);
     if (written != bytes.size())
-        return fail(QStringLiteral("only %1 of %2 bytes written").arg(qMax<qint64>(written, 0)).arg(bytes.size()));
+        return fail(QStringLiteral("only %1 of %2 bytes written")
+                        .arg(qMax<qint64>(written, 0))
+                        .arg(bytes.size()));
     // The file's buffer holds what did not reach the disk yet; a full disk
     // shows only here, and the commit would not report it.
     if (!target.flush() || target.hasError())
@@ -64,6 +66,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return writeAtomically(*target, bytes, error);
 }
 
-void setSaveTargetFactory(SaveTargetFactory factory) { targetFactory() = std::move(factory); }
+void setSaveTargetFactory(SaveTargetFactory factory)
+{
+    targetFactory() = std::move(factory);
+}
 
 } // namespace m52t

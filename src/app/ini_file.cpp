@@ -1,9 +1,9 @@
 #include "app/ini_file.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace m52t {
 

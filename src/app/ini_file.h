@@ -28,7 +28,7 @@ public:
     bool saveAs(const QString &path);
 
 private:
-    int findSection(const QString &section) const;   // line index of the header, -1
+    int findSection(const QString &section) const; // line index of the header, -1
     int findKey(int sectionLine, const QString &key) const;
     static bool parseKey(const QString &line, QString *key, QString *value);
 

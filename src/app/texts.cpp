@@ -6,15 +6,18 @@
 namespace m52t {
 
 namespace {
-struct Range { int first; const char *section; };
+struct Range {
+    int first;
+    const char *section;
+};
 // Ordered by first number; a number belongs to the last range it reaches.
 const Range kSections[] = {
-    {9000, "Msg"},       {10000, "Menu"},        {11000, "ToolBar"},  {12000, "Main"},
-    {13000, "Model"},    {14000, "ChannelInfo"}, {15000, "ChannelEdit"}, {16000, "Option"},
-    {17000, "Radio"},    {18000, "DTMF"},        {19000, "TestFre"},  {20000, "EMG"},
-    {21000, "Local"},    {22000, "Port"},        {23000, "Lang"},     {24000, "About"},
-    {25000, "KeySet"},   {26000, "ScanSet"},     {27000, "AlertSet"}, {28000, "CHEdit"},
-    {29000, "CHBatch"},  {30000, "Others"},
+    {9000, "Msg"},      {10000, "Menu"},        {11000, "ToolBar"},     {12000, "Main"},
+    {13000, "Model"},   {14000, "ChannelInfo"}, {15000, "ChannelEdit"}, {16000, "Option"},
+    {17000, "Radio"},   {18000, "DTMF"},        {19000, "TestFre"},     {20000, "EMG"},
+    {21000, "Local"},   {22000, "Port"},        {23000, "Lang"},        {24000, "About"},
+    {25000, "KeySet"},  {26000, "ScanSet"},     {27000, "AlertSet"},    {28000, "CHEdit"},
+    {29000, "CHBatch"}, {30000, "Others"},
 };
 QString hashKey(const QString &section, const QString &key)
 {
@@ -58,7 +61,7 @@ bool LanguageTexts::load(const QString &path)
         if (eq <= 0)
             continue;
         const QString key = hashKey(section, line.left(eq).trimmed());
-        if (!m_values.contains(key))   // the first occurrence wins, as the profile API reads it
+        if (!m_values.contains(key)) // the first occurrence wins, as the profile API reads it
             m_values.insert(key, line.mid(eq + 1));
     }
     return true;

@@ -23,7 +23,7 @@ public:
 
 private:
     QString m_path;
-    QHash<QString, QString> m_values;   // "section\nkey" in lower case -> value
+    QHash<QString, QString> m_values; // "section\nkey" in lower case -> value
 };
 
 } // namespace m52t

@@ -5,7 +5,14 @@
 
 namespace m52t {
 
-enum class MessageIcon { None, Information, Warning, Exclamation, Critical, Question };
+enum class MessageIcon {
+    None,
+    Information,
+    Warning,
+    Exclamation,
+    Critical,
+    Question
+};
 
 class UserPrompt {
 public:

@@ -1,8 +1,8 @@
 #include "channels/batch_setup.h"
 
-#include <memory>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <memory>
 
 #include "channels/channel_editor.h"
 #include "channels/channel_fields.h"
@@ -15,7 +15,7 @@ namespace m52t {
 
 namespace {
 
-constexpr qint64 kMaxStepUnits = 100000;   // 1000 kHz, the most a step box takes
+constexpr qint64 kMaxStepUnits = 100000; // 1000 kHz, the most a step box takes
 
 // The fields set to one value, in the order they are written; busy channel
 // lockout comes last because its rule looks at the tones and Reverse.
@@ -110,7 +110,7 @@ int batchToneIndex(const ToneWalk &walk, int k, const BatchRandom &random)
 void applyBatch(Document &doc, const BandState &band, const BatchParams &params,
                 const BatchRandom &random)
 {
-    const FreqRules rules(band);   // no prompt: batch clamps without warning
+    const FreqRules rules(band); // no prompt: batch clamps without warning
     const BatchRange range = batchRange(params);
     const auto on = [&params](BatchFunction f) { return params.active[f] != 0; };
     ChannelTable &table = doc.channels;
@@ -134,7 +134,8 @@ void applyBatch(Document &doc, const BandState &band, const BatchParams &params,
         const int k = n - range.from;
 
         if (on(BatchRxFre)) {
-            const qint64 f = rules.clampToBand(stepped(rxStart, rxStep, params.rxFalling, k), false);
+            const qint64 f =
+                rules.clampToBand(stepped(rxStart, rxStep, params.rxFalling, k), false);
             const QString text = formatMhz(f);
             if (ChannelRecord *r = table.byNumber(n))
                 r->rxFre = rules.showToFre(text);
@@ -156,12 +157,12 @@ void applyBatch(Document &doc, const BandState &band, const BatchParams &params,
             if (params.txMode == BatchTxMode::None) {
                 r->shiftDir = 0;
                 r->shiftFre = QStringLiteral("0000000");
-                rules.snapChannel(*r);   // TxStep follows RxStep again
+                rules.snapChannel(*r); // TxStep follows RxStep again
             } else if (!rxShown.isEmpty() && isNumeric(rxShown)) {
                 const qint64 rx = FreqRules::unitsOf(rxShown);
                 const qint64 tx = params.txMode == BatchTxMode::Shift
-                                      ? rx + (params.shiftMinus ? -shift : shift)
-                                      : stepped(txStart, txStep, params.txFalling, k);
+                    ? rx + (params.shiftMinus ? -shift : shift)
+                    : stepped(txStart, txStep, params.txFalling, k);
                 const qint64 s = rules.clampToBand(tx, false) - rx;
                 r->shiftDir = quint8(s > 0 ? 2 : s < 0 ? 1 : 0);
                 r->shiftFre = shiftDigits(s);
@@ -172,14 +173,14 @@ void applyBatch(Document &doc, const BandState &band, const BatchParams &params,
         if (on(BatchRxTone))
             r->rxTone = qint16(batchToneIndex(params.rxTone, k, random));
         if (on(BatchTxTone))
-            r->txTone = params.txSameAsRx ? r->rxTone
-                                          : qint16(batchToneIndex(params.txTone, k, random));
+            r->txTone =
+                params.txSameAsRx ? r->rxTone : qint16(batchToneIndex(params.txTone, k, random));
 
         for (const ValueField &f : kValueFields)
             if (on(f.function))
                 storeField(*r, f.column, params.value[f.function]);
         if (on(BatchTxPower) && isRestrictedPowerBand(band))
-            r->txPower = 0;   // this band allows only the lowest power, as a cell edit does
+            r->txPower = 0; // this band allows only the lowest power, as a cell edit does
         // Busy lockout 2 needs the receive-side tone; the rule holds whichever
         // of tone, Reverse or lockout the batch changed.
         if (on(BatchRxTone) || on(BatchTxTone) || on(BatchReverse) || on(BatchBusyLock)) {

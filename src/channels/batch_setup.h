@@ -5,9 +5,9 @@
 // sequence, tones walk through the tone list (or are drawn at random), and
 // every other chosen field takes one value. The window normalises its boxes
 // with the batch_input functions and hands the values over in BatchParams.
+#include <QString>
 #include <array>
 #include <functional>
-#include <QString>
 
 namespace m52t {
 
@@ -41,12 +41,16 @@ enum BatchFunction : int {
 };
 constexpr int kBatchFunctionCount = 20;
 
-enum class BatchTxMode { None, Shift, Sequence };
+enum class BatchTxMode {
+    None,
+    Shift,
+    Sequence
+};
 
 // How a tone field walks: from a list position by an interval per channel
 // (wrapping round the whole list, "off" included), or at random.
 struct ToneWalk {
-    int start = 0;            // ToneList index 0..282
+    int start = 0; // ToneList index 0..282
     qint64 interval = 0;
     bool falling = false;
     bool random = false;
@@ -55,12 +59,12 @@ struct ToneWalk {
 // Frequencies, steps and the shift are in 10 Hz units (43612500 is
 // 436.12500 MHz, 1250 is a 12.5 kHz step).
 struct BatchParams {
-    std::array<quint8, kBatchFunctionCount> active{};   // 1: the function is applied
+    std::array<quint8, kBatchFunctionCount> active{}; // 1: the function is applied
 
     bool allChannels = true;
-    int from = 1;                 // used when !allChannels; swapped when from > to
+    int from = 1; // used when !allChannels; swapped when from > to
     int to = 128;
-    bool removeOutside = false;   // remove every channel outside the range first
+    bool removeOutside = false; // remove every channel outside the range first
 
     qint64 rxStart = 0;
     qint64 rxStep = 0;
@@ -75,7 +79,7 @@ struct BatchParams {
 
     ToneWalk rxTone;
     ToneWalk txTone;
-    bool txSameAsRx = true;       // the encode tone copies the channel's decode tone
+    bool txSameAsRx = true; // the encode tone copies the channel's decode tone
 
     // Value of each function from BatchTxPower on: a list position, a DTMF
     // memory number (0 for none) or a tick (0/1). Out-of-range values count

@@ -60,8 +60,7 @@ ChannelCommands::ChannelCommands(Document &doc, ChannelEditor &editor, AppSettin
                                  ChannelClipboard &clipboard, ChannelQuestions *questions)
     : m_doc(doc), m_editor(editor), m_settings(settings), m_clipboard(clipboard),
       m_questions(questions)
-{
-}
+{}
 
 int ChannelCommands::run(ChannelCommand command, int group, int position)
 {
@@ -73,18 +72,10 @@ int ChannelCommands::run(ChannelCommand command, int group, int position)
         copy(group, position);
         remove(group, position);
         break;
-    case ChannelCommand::Copy:
-        copy(group, position);
-        return row;   // nothing changed in the document
-    case ChannelCommand::Paste:
-        paste(group, position);
-        break;
-    case ChannelCommand::Insert:
-        insert(group, position);
-        break;
-    case ChannelCommand::Delete:
-        remove(group, position);
-        break;
+    case ChannelCommand::Copy: copy(group, position); return row; // nothing changed in the document
+    case ChannelCommand::Paste: paste(group, position); break;
+    case ChannelCommand::Insert: insert(group, position); break;
+    case ChannelCommand::Delete: remove(group, position); break;
     case ChannelCommand::MoveUp:
         row = position == 1 ? 16 : position - 1;
         swap(group, position, row);
@@ -94,8 +85,7 @@ int ChannelCommands::run(ChannelCommand command, int group, int position)
         swap(group, position, row);
         break;
     case ChannelCommand::Habits:
-    default:
-        return row;
+    default: return row;
     }
     m_editor.fixChannelRefs();
     m_editor.notifyAllChannelsChanged();
@@ -148,7 +138,7 @@ void ChannelCommands::insert(int group, int position)
 void ChannelCommands::paste(int group, int position)
 {
     if (!m_clipboard.filled)
-        return;   // nothing was copied yet: the command is not offered
+        return; // nothing was copied yet: the command is not offered
     if (!m_settings.habits.pasteNoPrompt)
         askAndRemember(ChannelQuestion::PasteInsert);
     if (m_settings.habits.pasteInsert)
@@ -168,7 +158,7 @@ void ChannelCommands::paste(int group, int position)
     if (slot >= 0)
         table.at(slot) = r;
     else
-        table.append(r);   // n is absent, so the table has room
+        table.append(r); // n is absent, so the table has room
 }
 
 void ChannelCommands::swap(int group, int position, int other)
@@ -213,7 +203,7 @@ void ChannelCommands::askAndRemember(ChannelQuestion question)
         return;
     const QuestionReply reply = m_questions->ask(question);
     if (!reply.answered)
-        return;   // closed by the window frame: the habits stay as they are
+        return; // closed by the window frame: the habits stay as they are
     Habits &h = m_settings.habits;
     if (question == ChannelQuestion::PasteInsert) {
         h.pasteInsert = reply.yes;
@@ -222,7 +212,7 @@ void ChannelCommands::askAndRemember(ChannelQuestion question)
         h.deleteShift = reply.yes;
         h.deleteNoPrompt = reply.dontAskAgain;
     }
-    saveHabits(m_settings.habitPath(), h);   // a failed write is not worth a message
+    saveHabits(m_settings.habitPath(), h); // a failed write is not worth a message
 }
 
 } // namespace m52t

@@ -30,16 +30,16 @@ enum class ChannelCommand : int {
     Delete = 5,
     MoveUp = 6,
     MoveDown = 7,
-    Habits = 8,   // shown by the window; ChannelCommands::run ignores it
+    Habits = 8, // shown by the window; ChannelCommands::run ignores it
 };
 
 enum class ChannelQuestion {
-    PasteInsert,   // Yes: paste opens a gap first; No: it overwrites
-    DeleteShift,   // Yes: delete closes the gap; No: the position stays empty
+    PasteInsert, // Yes: paste opens a gap first; No: it overwrites
+    DeleteShift, // Yes: delete closes the gap; No: the position stays empty
 };
 
 struct QuestionReply {
-    bool answered = false;       // false: the dialog was closed without an answer
+    bool answered = false; // false: the dialog was closed without an answer
     bool yes = false;
     bool dontAskAgain = false;
 };

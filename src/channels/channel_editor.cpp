@@ -38,7 +38,7 @@ ChannelRecord *addChannel(ChannelTable &table, const BandState &band, int channe
     r.channelNo = qint16(channelNo);
     r.rxBlank = 0;
     r.rxFre = FreqRules(band).showToFre(rxText);
-    r.shiftFre = QString(7, QChar(0));   // reads as zero
+    r.shiftFre = QString(7, QChar(0)); // reads as zero
     r.shiftDir = 0;
     if (isRestrictedPowerBand(band)) {
         r.spacing = 2;
@@ -54,8 +54,7 @@ ChannelRecord *addChannel(ChannelTable &table, const BandState &band, int channe
 ChannelEditor::ChannelEditor(Document &doc, const BandState &band, const Habits &habits,
                              UserPrompt &prompt)
     : m_doc(doc), m_band(band), m_habits(habits), m_rules(band, &prompt)
-{
-}
+{}
 
 void ChannelEditor::addListener(ChannelEditListener *listener)
 {
@@ -88,7 +87,7 @@ bool ChannelEditor::fitToBand(ChannelRecord &r)
     if (isRestrictedPowerBand(m_band))
         r.txPower = 0;
     if (!isNumeric(readBack(r.rxFre)))
-        return false;   // no frequency (or a damaged one): nothing to hold in the band
+        return false; // no frequency (or a damaged one): nothing to hold in the band
     const QString rx = m_rules.freToShow(r.rxFre);
     const bool rxOut = m_rules.checkFre(rx, false) != rx;
     if (rxOut) {
@@ -99,7 +98,7 @@ bool ChannelEditor::fitToBand(ChannelRecord &r)
     }
     const bool txOut = m_rules.clampTx(r, !rxOut);
     if (!rxOut && !txOut)
-        return false;   // as it came: not even snapped
+        return false; // as it came: not even snapped
     m_rules.snapChannel(r);
     return true;
 }
@@ -131,7 +130,7 @@ QString ChannelEditor::setCellData(int group, int position, int col, const QStri
     } else {
         ChannelRecord &r = table.at(slot);
         if (col == ColRxFre && value.isEmpty()) {
-            if (table.count() > 1)   // the last channel stays
+            if (table.count() > 1) // the last channel stays
                 table.deleteAt(slot);
         } else if (col == ColRxFre && value == m_rules.freToShow(r.rxFre)) {
             // retyped: nothing changes, not even the snap
@@ -170,7 +169,7 @@ void ChannelEditor::setChannelField(ChannelRecord &r, int col, const QString &va
 
     const ChannelField *field = channelField(col);
     if (!field || !field->member)
-        return;   // name, ID code and unknown codes have no field
+        return; // name, ID code and unknown codes have no field
     const auto number = parseDecimal(value);
     if (!number)
         return;
@@ -194,17 +193,13 @@ void ChannelEditor::setChannelField(ChannelRecord &r, int col, const QString &va
             r.rxTone = r.txTone;
         break;
     }
-    case ColTxPower:
-        storeField(r, col, isRestrictedPowerBand(m_band) ? 0 : v);
-        break;
+    case ColTxPower: storeField(r, col, isRestrictedPowerBand(m_band) ? 0 : v); break;
     case ColOptSignal:
         storeField(r, col, v);
         if (r.rxTone == 0 && r.busyLock > 1)
             r.busyLock = 1;
         break;
-    default:
-        storeField(r, col, v);
-        break;
+    default: storeField(r, col, v); break;
     }
 }
 

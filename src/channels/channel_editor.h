@@ -8,8 +8,8 @@
 #include <QVector>
 
 #include "channels/channel_fields.h"
-#include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
+#include "radio_data/channel_record.h"
 
 namespace m52t {
 
@@ -52,8 +52,7 @@ class ChannelEditor {
 public:
     // All four are read at the time of each call, so a band or habit change
     // applies to the next edit; they must outlive the editor.
-    ChannelEditor(Document &doc, const BandState &band, const Habits &habits,
-                  UserPrompt &prompt);
+    ChannelEditor(Document &doc, const BandState &band, const Habits &habits, UserPrompt &prompt);
 
     const FreqRules &rules() const { return m_rules; }
 

@@ -95,16 +95,13 @@ QStringList choiceTexts(int column, ChoiceStyle style, const LanguageTexts &t,
     const ChoiceTexts &choices = style == ChoiceStyle::Dialog ? f->dialogChoices : f->gridChoices;
     QStringList out;
     switch (choices.source) {
-    case ChoiceSource::None:
-        break;
+    case ChoiceSource::None: break;
     case ChoiceSource::Texts:
         for (int n : choices.numbers)
             if (n != 0)
                 out << t.text(n);
         break;
-    case ChoiceSource::Tones:
-        out = toneTexts(t.text(choices.numbers[0]));
-        break;
+    case ChoiceSource::Tones: out = toneTexts(t.text(choices.numbers[0])); break;
     case ChoiceSource::DialMemories:
         out << t.text(choices.numbers[0]);
         for (int m : dialMemories)

@@ -20,8 +20,8 @@ struct Document;
 // numbers; they never change.
 enum ChannelColumn : int {
     ColRxFre = 1,
-    ColTxFre = 2,        // absolute TX, or the signed shift when UseOffset is on
-    ColName = 3,         // no field in the record: accepted, no effect
+    ColTxFre = 2, // absolute TX, or the signed shift when UseOffset is on
+    ColName = 3,  // no field in the record: accepted, no effect
     ColRxTone = 4,
     ColTxTone = 5,
     ColTxPower = 6,
@@ -38,7 +38,7 @@ enum ChannelColumn : int {
     ColReverse = 17,
     ColWhisper = 18,
     ColCompander = 19,
-    ColIdCode = 20,      // no field in the record: accepted, no effect
+    ColIdCode = 20, // no field in the record: accepted, no effect
     ColSigLogic = 21,
     ColAutoDial2 = 22,
 };
@@ -47,37 +47,40 @@ constexpr int kLastColumnCode = ColAutoDial2;
 
 // How the edit dialog edits a field.
 enum class FieldKind {
-    Frequency,   // a text box holding MHz (RX, TX or shift)
-    Text,        // a text box whose input the record does not keep
-    List,        // a combo box: the value is a list index or a memory number
-    Check,       // a check box: 0 or 1
+    Frequency, // a text box holding MHz (RX, TX or shift)
+    Text,      // a text box whose input the record does not keep
+    List,      // a combo box: the value is a list index or a memory number
+    Check,     // a check box: 0 or 1
 };
 
 // Where the entries of a choice list come from.
 enum class ChoiceSource {
-    None,        // the field has no list
-    Texts,       // the language texts of `numbers`, in index order
-    Tones,       // the tone list, entry 0 showing text numbers[0]
-    DialMemories,  // text numbers[0], then the numbers of the DTMF code
-                   // memories that hold digits
+    None,         // the field has no list
+    Texts,        // the language texts of `numbers`, in index order
+    Tones,        // the tone list, entry 0 showing text numbers[0]
+    DialMemories, // text numbers[0], then the numbers of the DTMF code
+                  // memories that hold digits
 };
 
 struct ChoiceTexts {
     ChoiceSource source = ChoiceSource::None;
-    std::array<int, 4> numbers{};   // language text numbers; 0 ends the list
+    std::array<int, 4> numbers{}; // language text numbers; 0 ends the list
 };
 
 // Which of a field's two lists: the edit dialog and the batch window offer
 // the long texts, the grid the short ones of its narrow cells.
-enum class ChoiceStyle { Dialog, Grid };
+enum class ChoiceStyle {
+    Dialog,
+    Grid
+};
 
 struct ChannelField {
     ChannelColumn column;
-    qint16 ChannelRecord::*member;   // nullptr: frequencies, name and ID code
+    qint16 ChannelRecord::*member; // nullptr: frequencies, name and ID code
     FieldKind kind;
-    int max;                         // largest value stored; beyond it 0 is stored
+    int max; // largest value stored; beyond it 0 is stored
     ChoiceTexts dialogChoices;
-    ChoiceTexts gridChoices;         // None for the fields the grid does not show
+    ChoiceTexts gridChoices; // None for the fields the grid does not show
 };
 
 // The field of a column code, nullptr for a code outside 1..22.

@@ -1,9 +1,9 @@
 #include "channels/channel_slots.h"
 
-#include "radio_data/block_fields.h"
-#include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
+#include "radio_data/block_fields.h"
+#include "radio_data/channel_record.h"
 #include "radio_data/fixed_text.h"
 #include "radio_data/radio_image.h"
 
@@ -61,7 +61,10 @@ constexpr BitField kTxTonePolarity = bitAt(11, 7);
 constexpr BitField kShiftDirection{15, 7, 4};
 
 // A field of the slot that starts at image offset `at`.
-constexpr BitField inSlot(int at, BitField f) { return BitField{at + f.offset, f.hi, f.lo}; }
+constexpr BitField inSlot(int at, BitField f)
+{
+    return BitField{at + f.offset, f.hi, f.lo};
+}
 
 } // namespace
 
@@ -116,11 +119,12 @@ void encodeChannelRecord(RadioImage &image, ChannelRecord &r, const FreqRules &r
     // Bytes 10..15 are rebuilt from the record: bits without a field are 0.
     for (int i = 10; i <= 15; ++i)
         image.set(at + i, 0);
+    // A value too wide for its bits keeps its low bits, as slots always have.
     for (const SlotField &f : kSlotFields)
-        writeField(image, inSlot(at, f.at), r.*f.member);
+        writeField(image, inSlot(at, f.at), r.*f.member & f.at.maxValue());
     writeField(image, inSlot(at, kRxTonePolarity), rxTone.inverted);
     writeField(image, inSlot(at, kTxTonePolarity), txTone.inverted);
-    writeField(image, inSlot(at, kShiftDirection), r.shiftDir);
+    writeField(image, inSlot(at, kShiftDirection), r.shiftDir & kShiftDirection.maxValue());
 }
 
 } // namespace m52t

@@ -12,12 +12,18 @@ struct ChannelRecord;
 
 constexpr int kChannelSlotSize = 16;
 constexpr int kChannelSlotCount = 128;
-constexpr int kChannelEmptyBitmap = 0x0800;   // bit set: slot unused
-constexpr int kScanSkipBitmap = 0x0810;       // bit set: scan skips the channel
+constexpr int kChannelEmptyBitmap = 0x0800; // bit set: slot unused
+constexpr int kScanSkipBitmap = 0x0810;     // bit set: scan skips the channel
 
 // Offset of the bitmap byte and the bit of channel n (1..128).
-inline int channelBitmapByte(int bitmap, int channelNo) { return bitmap + (channelNo - 1) / 8; }
-inline int channelBitmapBit(int channelNo) { return (channelNo - 1) % 8; }
+inline int channelBitmapByte(int bitmap, int channelNo)
+{
+    return bitmap + (channelNo - 1) / 8;
+}
+inline int channelBitmapBit(int channelNo)
+{
+    return (channelNo - 1) % 8;
+}
 
 // Appends the channel of slot s (0..127) to the table when the slot is in
 // use. Byte 15 is not read: the shift comes from the TX frequency.

@@ -11,7 +11,7 @@ namespace {
 
 // Integer parts beyond this many MHz are held at it; every caller clamps or
 // caps such values anyway.
-constexpr qint64 kMaxWholeMhz = 1000000000000LL;   // 1e12 MHz = 1e17 units
+constexpr qint64 kMaxWholeMhz = 1000000000000LL; // 1e12 MHz = 1e17 units
 
 bool allDigits(const QString &s)
 {
@@ -37,12 +37,12 @@ Snapped snapUnits(qint64 m, qint64 h)
     const qint64 r625 = o % 625;
     const qint64 c = o % 2500;
     const qint64 b = c % 833;
-    const qint64 v = (c - b) / 833;   // exact: c - b is a multiple of 833
+    const qint64 v = (c - b) / 833; // exact: c - b is a multiple of 833
     if (r500 == 0)
         return {m, 0};
     if (r625 == 0)
         return {m, 1};
-    if (b == 0)   // the third 8.33 kHz point (2499) belongs to the next 25 kHz point
+    if (b == 0) // the third 8.33 kHz point (2499) belongs to the next 25 kHz point
         return {v >= 3 ? m + 1 : m, 2};
     return {m - r500, 0};
 }
@@ -144,7 +144,10 @@ std::optional<ExactDecimal> parseDecimal(const QString &text)
     return d;
 }
 
-bool isNumeric(const QString &text) { return parseDecimal(text).has_value(); }
+bool isNumeric(const QString &text)
+{
+    return parseDecimal(text).has_value();
+}
 
 QString formatMhz(qint64 units)
 {
@@ -167,8 +170,14 @@ QString FreqRules::unitsToFre(qint64 units)
                                     QLatin1Char('0'));
 }
 
-qint64 FreqRules::bandLowUnits() const { return qint64(m_band.bandLow) * kUnitsPerMhz; }
-qint64 FreqRules::bandHighUnits() const { return qint64(m_band.bandHigh) * kUnitsPerMhz; }
+qint64 FreqRules::bandLowUnits() const
+{
+    return qint64(m_band.bandLow) * kUnitsPerMhz;
+}
+qint64 FreqRules::bandHighUnits() const
+{
+    return qint64(m_band.bandHigh) * kUnitsPerMhz;
+}
 
 void FreqRules::warnOutOfBand() const
 {
@@ -210,17 +219,17 @@ QString FreqRules::showToFre(const QString &text) const
         return QStringLiteral("99999999");
     // Text work, not arithmetic: "4" stays "4" and becomes 40000000, while
     // "4.0" becomes 00400000. Callers clamp into the band first.
-    QString out = dot < 0 ? whole
-                          : QString(3 - whole.size(), QLatin1Char('0')) + whole + t.mid(dot + 1);
+    QString out =
+        dot < 0 ? whole : QString(3 - whole.size(), QLatin1Char('0')) + whole + t.mid(dot + 1);
     out.truncate(8);
     return out.leftJustified(8, QLatin1Char('0'));
 }
 
 QString FreqRules::shiftToShow(const QString &shift, int shiftDir)
 {
-    const QString sign = shiftDir == 1   ? QStringLiteral("-")
-                         : shiftDir == 2 ? QStringLiteral("+")
-                                         : QString();
+    const QString sign = shiftDir == 1 ? QStringLiteral("-")
+        : shiftDir == 2                ? QStringLiteral("+")
+                                       : QString();
     const QString s = readBack(shift);
     if (s.size() != 7 || !allDigits(s))
         return sign + QStringLiteral("0.00000");

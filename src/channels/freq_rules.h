@@ -9,8 +9,8 @@
 // surrounding white space, an optional '+' or '-', then decimal digits with at
 // most one '.', at least one digit in all ("436", "436.", ".5", "-0.6").
 // Exponents, thousands separators and currency signs are not numbers here.
-#include <optional>
 #include <QString>
+#include <optional>
 
 namespace m52t {
 
@@ -21,10 +21,15 @@ class UserPrompt;
 // A parsed decimal number: the magnitude truncated to 10 Hz (1e-5 MHz) plus
 // what was cut off, which is all that rounding and exact comparison need.
 struct ExactDecimal {
-    enum Tail : quint8 { Exact, BelowHalf, Half, AboveHalf };
+    enum Tail : quint8 {
+        Exact,
+        BelowHalf,
+        Half,
+        AboveHalf
+    };
 
     bool negative = false;
-    qint64 units = 0;      // magnitude in 10 Hz units, truncated (saturates near 1e17)
+    qint64 units = 0; // magnitude in 10 Hz units, truncated (saturates near 1e17)
     Tail tail = Exact;
 
     // Signed units, rounded half away from zero (how "#0.00000" rounds).
@@ -45,8 +50,8 @@ bool isNumeric(const QString &text);
 QString formatMhz(qint64 units);
 
 constexpr qint64 kUnitsPerMhz = 100000;
-constexpr qint64 kMaxShiftUnits = 9999999;      // 99.99999 MHz, the widest 7-digit shift
-constexpr qint64 kMaxStoredUnits = 99999999;    // 999.99999 MHz, the widest 8-digit RxFre
+constexpr qint64 kMaxShiftUnits = 9999999;   // 99.99999 MHz, the widest 7-digit shift
+constexpr qint64 kMaxStoredUnits = 99999999; // 999.99999 MHz, the widest 8-digit RxFre
 
 // The conversions every view of a frequency uses. Holds the band in force
 // (read when called, so a band change is seen at once) and where messages
@@ -54,7 +59,8 @@ constexpr qint64 kMaxStoredUnits = 99999999;    // 999.99999 MHz, the widest 8-d
 class FreqRules {
 public:
     explicit FreqRules(const BandState &band, UserPrompt *prompt = nullptr)
-        : m_band(band), m_prompt(prompt) {}
+        : m_band(band), m_prompt(prompt)
+    {}
 
     const BandState &band() const { return m_band; }
 

@@ -6,11 +6,11 @@
 
 namespace m52t {
 
-constexpr int kToneCount = 283;          // indices 0..282
+constexpr int kToneCount = 283; // indices 0..282
 constexpr int kToneOff = 0;
-constexpr int kFirstCtcss = 1;           // 1..50: "67.0" .. "254.1"
-constexpr int kFirstDcsNormal = 51;      // 51..166: "017N" .. "765N"
-constexpr int kFirstDcsInverted = 167;   // 167..282: "017I" .. "765I"
+constexpr int kFirstCtcss = 1;         // 1..50: "67.0" .. "254.1"
+constexpr int kFirstDcsNormal = 51;    // 51..166: "017N" .. "765N"
+constexpr int kFirstDcsInverted = 167; // 167..282: "017I" .. "765I"
 constexpr int kLastTone = kToneCount - 1;
 
 // Text of one entry; index 0 shows offText (the caller's language text).
@@ -32,7 +32,10 @@ struct ToneCode {
 // write sends them back as they came. Such an index has no text.
 constexpr int kRawToneFirst = 0x1000;
 constexpr int kRawToneLast = kRawToneFirst + 0x1FF;
-inline bool isRawTone(int index) { return index >= kRawToneFirst && index <= kRawToneLast; }
+inline bool isRawTone(int index)
+{
+    return index >= kRawToneFirst && index <= kRawToneLast;
+}
 
 // An index outside the list is written as off, a raw one as it came.
 ToneCode toneCodeOf(int index);

@@ -12,9 +12,9 @@ const char kVersion[] = "2.00 (data layout V200)";
 
 QString usage(const std::vector<std::unique_ptr<Command>> &commands)
 {
-    QString text = QStringLiteral(
-        "Usage: m52t-cli [--app-folder DIR] <command> [options]\n\n"
-        "Programs KQ_M52T radios and edits their data files.\n\nCommands:\n");
+    QString text =
+        QStringLiteral("Usage: m52t-cli [--app-folder DIR] <command> [options]\n\n"
+                       "Programs KQ_M52T radios and edits their data files.\n\nCommands:\n");
     for (const auto &c : commands)
         text += QStringLiteral("  %1%2\n").arg(c->name(), -10).arg(c->summary());
     text += QStringLiteral(

@@ -1,7 +1,7 @@
 #include "cli/cli_support.h"
 
-#include <QCoreApplication>
 #include "app/file_io.h"
+#include <QCoreApplication>
 
 namespace m52t::cli {
 
@@ -51,7 +51,8 @@ void initEnv(CliEnv &env, const CliContext &ctx)
     env.versions.load(env.settings.versionTablePath());
 }
 
-void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err, bool fromRadio)
+void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err,
+                    bool fromRadio)
 {
     if (report.isEmpty())
         return;

@@ -42,7 +42,8 @@ struct CliEnv {
 void initEnv(CliEnv &env, const CliContext &ctx);
 
 // Tells on err, as a warning, what an open left out or a read found damaged.
-void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err, bool fromRadio);
+void warnLoadReport(const LoadReport &report, const LanguageTexts &texts, QTextStream &err,
+                    bool fromRadio);
 
 // Writes the whole byte array atomically; reports a failure on err.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QTextStream &err);

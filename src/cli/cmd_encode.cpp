@@ -10,7 +10,8 @@ namespace m52t::cli {
 
 namespace {
 // One input file and -o OUTPUT; false (after the usage line) otherwise.
-bool inputAndOutput(const QCommandLineParser &p, CliContext &ctx, const char *usage, QString *in, QString *out)
+bool inputAndOutput(const QCommandLineParser &p, CliContext &ctx, const char *usage, QString *in,
+                    QString *out)
 {
     *in = p.positionalArguments().value(0);
     *out = p.value(QStringLiteral("output"));
@@ -32,7 +33,8 @@ public:
     {
         p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file."));
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("The image file to write (2832 bytes)."), QStringLiteral("IMAGE.bin")});
+                     QStringLiteral("The image file to write (2832 bytes)."),
+                     QStringLiteral("IMAGE.bin")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -43,12 +45,13 @@ public:
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
         LoadReport dropped;
-        if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts, QString(), nullptr,
-                         &dropped) != OpenResult::Opened)
+        if (openDocument(env.ws, env.settings, env.versions, in, false, prompt, env.texts,
+                         QString(), nullptr, &dropped) != OpenResult::Opened)
             return ExitFailure;
         warnLoadReport(dropped, env.texts, *ctx.err, false);
         encodeImageForWrite(env.ws);
-        return writeFileAtomically(out, env.ws.image.toByteArray(), *ctx.err) ? ExitOk : ExitFailure;
+        return writeFileAtomically(out, env.ws.image.toByteArray(), *ctx.err) ? ExitOk
+                                                                              : ExitFailure;
     }
 };
 
@@ -63,7 +66,8 @@ public:
     {
         p.addPositionalArgument(QStringLiteral("IMAGE.bin"), QStringLiteral("The radio image."));
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("The data file to write."), QStringLiteral("OUT.dat")});
+                     QStringLiteral("The data file to write."),
+                     QStringLiteral("OUT.dat")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -81,8 +85,8 @@ public:
         const QByteArray bytes = f.readAll();
         if (bytes.size() != RadioImage::kSize) {
             prompt.showText(9033, MessageIcon::Exclamation);
-            *ctx.err << "m52t-cli decode: " << in << " holds " << bytes.size() << " bytes, a radio image "
-                     << RadioImage::kSize << "\n";
+            *ctx.err << "m52t-cli decode: " << in << " holds " << bytes.size()
+                     << " bytes, a radio image " << RadioImage::kSize << "\n";
             return ExitFailure;
         }
         // The records a radio does not hold (FM presets, radio information)
@@ -97,7 +101,13 @@ public:
     }
 };
 
-std::unique_ptr<Command> makeEncodeCommand() { return std::make_unique<EncodeCommand>(); }
-std::unique_ptr<Command> makeDecodeCommand() { return std::make_unique<DecodeCommand>(); }
+std::unique_ptr<Command> makeEncodeCommand()
+{
+    return std::make_unique<EncodeCommand>();
+}
+std::unique_ptr<Command> makeDecodeCommand()
+{
+    return std::make_unique<DecodeCommand>();
+}
 
 } // namespace m52t::cli

@@ -9,13 +9,17 @@ namespace {
 class InfoCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("info"); }
-    QString summary() const override { return QStringLiteral("Read what a radio reports about itself"); }
+    QString summary() const override
+    {
+        return QStringLiteral("Read what a radio reports about itself");
+    }
     void setup(QCommandLineParser &parser) override
     {
         parser.setApplicationDescription(
-            summary() + QStringLiteral(".\nPrints one 'Field: value' line per radio-information field. "
-                                       "Exit 0 on success, 1 when the radio did not answer or the "
-                                       "port failed."));
+            summary() +
+            QStringLiteral(".\nPrints one 'Field: value' line per radio-information field. "
+                           "Exit 0 on success, 1 when the radio did not answer or the "
+                           "port failed."));
         addRadioOptions(parser, false);
     }
     int run(const QCommandLineParser &parser, CliContext &ctx) override
@@ -51,6 +55,9 @@ public:
 };
 } // namespace
 
-std::unique_ptr<Command> makeInfoCommand() { return std::make_unique<InfoCommand>(); }
+std::unique_ptr<Command> makeInfoCommand()
+{
+    return std::make_unique<InfoCommand>();
+}
 
 } // namespace m52t::cli

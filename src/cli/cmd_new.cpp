@@ -1,24 +1,30 @@
 // m52t-cli new: a new document saved as a data file.
 #include "cli/cli_support.h"
 #include "document/data_file.h"
-#include "radio_data/identity.h"
 #include "document/new_document.h"
+#include "radio_data/identity.h"
 
 namespace m52t::cli {
 
 class NewCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("new"); }
-    QString summary() const override { return QStringLiteral("Write a new document as a data file"); }
+    QString summary() const override
+    {
+        return QStringLiteral("Write a new document as a data file");
+    }
     void setup(QCommandLineParser &p) override
     {
         p.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                     QStringLiteral("The data file to write."), QStringLiteral("OUT.dat")});
+                     QStringLiteral("The data file to write."),
+                     QStringLiteral("OUT.dat")});
         p.addOption({QStringLiteral("model"),
-                     QStringLiteral("Model name: %1 (default KQ-M52T).").arg(modelNames().join(QLatin1String(", "))),
+                     QStringLiteral("Model name: %1 (default KQ-M52T).")
+                         .arg(modelNames().join(QLatin1String(", "))),
                      QStringLiteral("NAME"), QStringLiteral("KQ-M52T")});
-        p.addOption({QStringLiteral("init-all"),
-                     QStringLiteral("Keep every channel of the factory template, not channel 1 only.")});
+        p.addOption(
+            {QStringLiteral("init-all"),
+             QStringLiteral("Keep every channel of the factory template, not channel 1 only.")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -43,6 +49,9 @@ public:
     }
 };
 
-std::unique_ptr<Command> makeNewCommand() { return std::make_unique<NewCommand>(); }
+std::unique_ptr<Command> makeNewCommand()
+{
+    return std::make_unique<NewCommand>();
+}
 
 } // namespace m52t::cli

@@ -8,13 +8,17 @@ namespace {
 class PortsCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("ports"); }
-    QString summary() const override { return QStringLiteral("List the serial ports the system reports"); }
+    QString summary() const override
+    {
+        return QStringLiteral("List the serial ports the system reports");
+    }
     void setup(QCommandLineParser &parser) override
     {
         parser.setApplicationDescription(
-            summary() + QStringLiteral(".\nOne line per port: name, device, description, maker, "
-                                       "USB vendor:product. Pseudo-terminals are not listed; "
-                                       "give their path to --port directly."));
+            summary() +
+            QStringLiteral(".\nOne line per port: name, device, description, maker, "
+                           "USB vendor:product. Pseudo-terminals are not listed; "
+                           "give their path to --port directly."));
     }
     int run(const QCommandLineParser &, CliContext &ctx) override
     {
@@ -26,7 +30,9 @@ public:
         for (const SerialPortEntry &p : ports) {
             QString usb;
             if (p.vendorId >= 0 && p.productId >= 0)
-                usb = QStringLiteral("%1:%2").arg(p.vendorId, 4, 16, QLatin1Char('0')).arg(p.productId, 4, 16, QLatin1Char('0'));
+                usb = QStringLiteral("%1:%2")
+                          .arg(p.vendorId, 4, 16, QLatin1Char('0'))
+                          .arg(p.productId, 4, 16, QLatin1Char('0'));
             *ctx.out << p.name << '\t' << p.systemLocation << '\t' << p.description << '\t'
                      << p.manufacturer << '\t' << usb << '\n';
         }
@@ -35,6 +41,9 @@ public:
 };
 } // namespace
 
-std::unique_ptr<Command> makePortsCommand() { return std::make_unique<PortsCommand>(); }
+std::unique_ptr<Command> makePortsCommand()
+{
+    return std::make_unique<PortsCommand>();
+}
 
 } // namespace m52t::cli

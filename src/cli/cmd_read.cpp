@@ -14,12 +14,14 @@ public:
     void setup(QCommandLineParser &parser) override
     {
         parser.setApplicationDescription(
-            summary() + QStringLiteral(".\nSaves the decoded radio as OUT.dat (with its side file, and "
-                                       "in factory test mode its .ted file). Exit 0 on success, 1 when "
-                                       "the read failed (nothing is saved then)."));
+            summary() +
+            QStringLiteral(".\nSaves the decoded radio as OUT.dat (with its side file, and "
+                           "in factory test mode its .ted file). Exit 0 on success, 1 when "
+                           "the read failed (nothing is saved then)."));
         addRadioOptions(parser, false);
         parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                          QStringLiteral("The data file to write."), QStringLiteral("OUT.dat")});
+                          QStringLiteral("The data file to write."),
+                          QStringLiteral("OUT.dat")});
     }
     int run(const QCommandLineParser &parser, CliContext &ctx) override
     {
@@ -40,6 +42,9 @@ public:
 };
 } // namespace
 
-std::unique_ptr<Command> makeReadCommand() { return std::make_unique<ReadCommand>(); }
+std::unique_ptr<Command> makeReadCommand()
+{
+    return std::make_unique<ReadCommand>();
+}
 
 } // namespace m52t::cli

@@ -3,8 +3,8 @@
 #include "channels/tone_list.h"
 #include "cli/cli_support.h"
 #include "document/data_file.h"
-#include "radio_data/identity.h"
 #include "document/workspace.h"
+#include "radio_data/identity.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,13 +39,16 @@ QJsonObject channelJson(const ChannelRecord &c, const FreqRules &rules)
     o[QStringLiteral("shiftDir")] = c.shiftDir;
     o[QStringLiteral("rxTone")] = tone(c.rxTone);
     o[QStringLiteral("txTone")] = tone(c.txTone);
-    const struct { const char *name; qint16 value; } fields[] = {
-        {"rxStep", c.rxStep},       {"txStep", c.txStep},         {"txPower", c.txPower},
-        {"spacing", c.spacing},     {"optSignal", c.optSignal},   {"sigLogic", c.sigLogic},
-        {"pttId", c.pttId},         {"busyLock", c.busyLock},     {"scanSkip", c.scanSkip},
-        {"txInhibit", c.txInhibit}, {"revTalkSel", c.revTalkSel}, {"reverse", c.reverse},
-        {"talkaround", c.talkaround}, {"encrypt", c.encrypt},     {"whisper", c.whisper},
-        {"compander", c.compander}, {"autoDial1", c.autoDial1},   {"autoDial2", c.autoDial2},
+    const struct {
+        const char *name;
+        qint16 value;
+    } fields[] = {
+        {"rxStep", c.rxStep},         {"txStep", c.txStep},         {"txPower", c.txPower},
+        {"spacing", c.spacing},       {"optSignal", c.optSignal},   {"sigLogic", c.sigLogic},
+        {"pttId", c.pttId},           {"busyLock", c.busyLock},     {"scanSkip", c.scanSkip},
+        {"txInhibit", c.txInhibit},   {"revTalkSel", c.revTalkSel}, {"reverse", c.reverse},
+        {"talkaround", c.talkaround}, {"encrypt", c.encrypt},       {"whisper", c.whisper},
+        {"compander", c.compander},   {"autoDial1", c.autoDial1},   {"autoDial2", c.autoDial2},
     };
     for (const auto &f : fields)
         o[QLatin1String(f.name)] = f.value;
@@ -61,19 +64,19 @@ QJsonObject fieldsJson(const char *const (&names)[N], const std::array<T, N> &va
     return o;
 }
 
-const char *const kOptNames[] = {"squelchLevel", "voicePrompt", "voiceVolume", "tailElimMode",
-                                 "batterySave", "voxOn", "voxTone", "channelLock", "groupSelect",
-                                 "totPreAlert", "wiredClone", "noSigTailElim", "totTime", "totRekey",
-                                 "totReset", "voxLevel", "voxDelay", "channelGroup"};
-const char *const kScanNames[] = {"scanMode", "priorityMode", "revertChannel", "lookBackA",
-                                  "lookBackB", "rxResumeDelay", "txResumeDelay", "scanEntryTone",
-                                  "priority1Group", "priority1Channel", "priority2Group",
-                                  "priority2Channel"};
-const char *const kAlertNames[] = {"alarmType", "idCodeType", "alarmIdCode", "alarmTime",
-                                   "alarmTxTime", "alarmRxTime", "alarmChannelSelect",
-                                   "emergencyGroup", "emergencyChannel", "alarmCycle"};
-const char *const kKeyNames[] = {"longPressTime", "alarmLongPressTime", "pf1Long", "pf1Short",
-                                 "pf2Long", "pf2Short"};
+const char *const kOptNames[] = {
+    "squelchLevel", "voicePrompt", "voiceVolume", "tailElimMode", "batterySave", "voxOn",
+    "voxTone",      "channelLock", "groupSelect", "totPreAlert",  "wiredClone",  "noSigTailElim",
+    "totTime",      "totRekey",    "totReset",    "voxLevel",     "voxDelay",    "channelGroup"};
+const char *const kScanNames[] = {"scanMode",         "priorityMode",   "revertChannel",
+                                  "lookBackA",        "lookBackB",      "rxResumeDelay",
+                                  "txResumeDelay",    "scanEntryTone",  "priority1Group",
+                                  "priority1Channel", "priority2Group", "priority2Channel"};
+const char *const kAlertNames[] = {
+    "alarmType",   "idCodeType",         "alarmIdCode",    "alarmTime",        "alarmTxTime",
+    "alarmRxTime", "alarmChannelSelect", "emergencyGroup", "emergencyChannel", "alarmCycle"};
+const char *const kKeyNames[] = {
+    "longPressTime", "alarmLongPressTime", "pf1Long", "pf1Short", "pf2Long", "pf2Short"};
 
 QJsonObject documentJson(const Workspace &ws)
 {
@@ -99,12 +102,19 @@ QJsonObject documentJson(const Workspace &ws)
 
     QJsonObject dtmf;
     const DtmfSettings &t = d.dtmf;
-    const struct { const char *name; qint16 value; } dtmfFields[] = {
-        {"dtmfRate", t.dtmfRate}, {"firstDigitTime", t.firstDigitTime},
-        {"firstDigitDelay", t.firstDigitDelay}, {"starHashTime", t.starHashTime},
-        {"dKeySetting", t.dKeySetting}, {"sideTone", t.sideTone},
-        {"callAlertMode", t.callAlertMode}, {"groupCode", t.groupCode},
-        {"autoResetTime", t.autoResetTime}, {"idCodeLen", t.idCodeLen}};
+    const struct {
+        const char *name;
+        qint16 value;
+    } dtmfFields[] = {{"dtmfRate", t.dtmfRate},
+                      {"firstDigitTime", t.firstDigitTime},
+                      {"firstDigitDelay", t.firstDigitDelay},
+                      {"starHashTime", t.starHashTime},
+                      {"dKeySetting", t.dKeySetting},
+                      {"sideTone", t.sideTone},
+                      {"callAlertMode", t.callAlertMode},
+                      {"groupCode", t.groupCode},
+                      {"autoResetTime", t.autoResetTime},
+                      {"idCodeLen", t.idCodeLen}};
     for (const auto &f : dtmfFields)
         dtmf[QLatin1String(f.name)] = f.value;
     dtmf[QStringLiteral("idCode")] = t.idCode.left(qMax(0, int(t.idCodeLen)));
@@ -170,26 +180,29 @@ void printSection(QTextStream &out, const QString &title, const QJsonObject &o)
 void printText(QTextStream &out, const QJsonObject &doc)
 {
     const QJsonObject id = doc[QStringLiteral("identity")].toObject();
-    out << "Model: " << id[QStringLiteral("model")].toString() << " (" << id[QStringLiteral("modelCode")].toString()
+    out << "Model: " << id[QStringLiteral("model")].toString() << " ("
+        << id[QStringLiteral("modelCode")].toString()
         << ")  Band: " << id[QStringLiteral("band")].toString() << " (code "
         << id[QStringLiteral("bandCode")].toInt() << ")\n\n";
 
     const QJsonArray channels = doc[QStringLiteral("channels")].toArray();
     out << "Channels: " << channels.size() << "\n";
-    out << "  CH   G-P    RX MHz     TX MHz     Shift      Decode Encode Pwr Spc Skip Busy PTTID Sig Rev Talk Enc\n";
+    out << "  CH   G-P    RX MHz     TX MHz     Shift      Decode Encode Pwr Spc Skip Busy PTTID "
+           "Sig Rev Talk Enc\n";
     for (const QJsonValue &v : channels) {
         const QJsonObject c = v.toObject();
         auto n = [&](const char *k) { return QString::number(c[QLatin1String(k)].toInt()); };
-        out << "  " << QStringLiteral("%1 %2-%3 %4 %5 %6 %7 %8 %9")
-                           .arg(n("number"), 3)
-                           .arg(n("group"), 3)
-                           .arg(n("position"), -2)
-                           .arg(c[QStringLiteral("rxMHz")].toString(), 10)
-                           .arg(c[QStringLiteral("txMHz")].toString(), 10)
-                           .arg(c[QStringLiteral("shiftMHz")].toString(), 10)
-                           .arg(c[QStringLiteral("rxTone")].toString(), 6)
-                           .arg(c[QStringLiteral("txTone")].toString(), 6)
-                           .arg(n("txPower"), 3)
+        out << "  "
+            << QStringLiteral("%1 %2-%3 %4 %5 %6 %7 %8 %9")
+                   .arg(n("number"), 3)
+                   .arg(n("group"), 3)
+                   .arg(n("position"), -2)
+                   .arg(c[QStringLiteral("rxMHz")].toString(), 10)
+                   .arg(c[QStringLiteral("txMHz")].toString(), 10)
+                   .arg(c[QStringLiteral("shiftMHz")].toString(), 10)
+                   .arg(c[QStringLiteral("rxTone")].toString(), 6)
+                   .arg(c[QStringLiteral("txTone")].toString(), 6)
+                   .arg(n("txPower"), 3)
             << QStringLiteral(" %1 %2 %3 %4 %5 %6 %7 %8\n")
                    .arg(n("spacing"), 3)
                    .arg(n("scanSkip"), 4)
@@ -201,7 +214,8 @@ void printText(QTextStream &out, const QJsonObject &doc)
                    .arg(n("encrypt"), 3);
     }
     out << "\n";
-    printSection(out, QStringLiteral("Optional features"), doc[QStringLiteral("options")].toObject());
+    printSection(out, QStringLiteral("Optional features"),
+                 doc[QStringLiteral("options")].toObject());
     printSection(out, QStringLiteral("DTMF"), doc[QStringLiteral("dtmf")].toObject());
     printSection(out, QStringLiteral("Scan"), doc[QStringLiteral("scan")].toObject());
     printSection(out, QStringLiteral("Alert"), doc[QStringLiteral("alert")].toObject());
@@ -221,11 +235,15 @@ void printText(QTextStream &out, const QJsonObject &doc)
 class ShowCommand : public Command {
 public:
     QString name() const override { return QStringLiteral("show"); }
-    QString summary() const override { return QStringLiteral("Print a data file in readable form"); }
+    QString summary() const override
+    {
+        return QStringLiteral("Print a data file in readable form");
+    }
     void setup(QCommandLineParser &p) override
     {
         p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file."));
-        p.addOption({QStringLiteral("json"), QStringLiteral("Print stable, machine-readable JSON.")});
+        p.addOption(
+            {QStringLiteral("json"), QStringLiteral("Print stable, machine-readable JSON.")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -237,8 +255,8 @@ public:
         initEnv(env, ctx);
         CliPrompt prompt(env.texts, *ctx.err);
         LoadReport dropped;
-        if (openDocument(env.ws, env.settings, env.versions, p.positionalArguments()[0], false, prompt,
-                         env.texts, QString(), nullptr, &dropped) != OpenResult::Opened)
+        if (openDocument(env.ws, env.settings, env.versions, p.positionalArguments()[0], false,
+                         prompt, env.texts, QString(), nullptr, &dropped) != OpenResult::Opened)
             return ExitFailure;
         warnLoadReport(dropped, env.texts, *ctx.err, false);
         const QJsonObject doc = documentJson(env.ws);
@@ -250,6 +268,9 @@ public:
     }
 };
 
-std::unique_ptr<Command> makeShowCommand() { return std::make_unique<ShowCommand>(); }
+std::unique_ptr<Command> makeShowCommand()
+{
+    return std::make_unique<ShowCommand>();
+}
 
 } // namespace m52t::cli

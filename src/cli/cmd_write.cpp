@@ -13,11 +13,13 @@ public:
     void setup(QCommandLineParser &parser) override
     {
         parser.setApplicationDescription(
-            summary() + QStringLiteral(".\nOpens IN.dat (and in factory test mode its .ted file) and "
-                                       "writes it to the radio. Exit 0 on success, 1 when the file "
-                                       "does not open or the write failed or was refused."));
+            summary() +
+            QStringLiteral(".\nOpens IN.dat (and in factory test mode its .ted file) and "
+                           "writes it to the radio. Exit 0 on success, 1 when the file "
+                           "does not open or the write failed or was refused."));
         addRadioOptions(parser, true);
-        parser.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file to write."));
+        parser.addPositionalArgument(QStringLiteral("IN.dat"),
+                                     QStringLiteral("The data file to write."));
     }
     int run(const QCommandLineParser &parser, CliContext &ctx) override
     {
@@ -29,11 +31,12 @@ public:
         CliEnv env;
         initEnv(env, ctx);
         if (options.factory)
-            env.settings.factoryTestMode = true;   // the .ted file is read with the data file
+            env.settings.factoryTestMode = true; // the .ted file is read with the data file
         CliPrompt prompt(env.texts, *ctx.err);
         LoadReport dropped;
         if (openDocument(env.ws, env.settings, env.versions, parser.positionalArguments().first(),
-                         false, prompt, env.texts, QString(), nullptr, &dropped) != OpenResult::Opened)
+                         false, prompt, env.texts, QString(), nullptr,
+                         &dropped) != OpenResult::Opened)
             return ExitFailure;
         warnLoadReport(dropped, env.texts, *ctx.err, false);
         return runRadioSession(env, options, SessionKind::Write, ctx) ? ExitOk : ExitFailure;
@@ -41,6 +44,9 @@ public:
 };
 } // namespace
 
-std::unique_ptr<Command> makeWriteCommand() { return std::make_unique<WriteCommand>(); }
+std::unique_ptr<Command> makeWriteCommand()
+{
+    return std::make_unique<WriteCommand>();
+}
 
 } // namespace m52t::cli

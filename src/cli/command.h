@@ -11,12 +11,12 @@ namespace m52t::cli {
 
 enum ExitCode {
     ExitOk = 0,
-    ExitFailure = 1,   // the operation failed (file, radio, check refused)
-    ExitUsage = 2,     // wrong options or arguments
+    ExitFailure = 1, // the operation failed (file, radio, check refused)
+    ExitUsage = 2,   // wrong options or arguments
 };
 
 struct CliContext {
-    QString appFolder;      // from --app-folder, $M52T_APP_FOLDER or the program's folder
+    QString appFolder; // from --app-folder, $M52T_APP_FOLDER or the program's folder
     QTextStream *out;
     QTextStream *err;
 };

@@ -9,16 +9,18 @@ namespace m52t::cli {
 
 void addRadioOptions(QCommandLineParser &parser, bool forWrite)
 {
-    parser.addOption({QStringLiteral("port"),
-                      QStringLiteral("Serial port: a name (ttyUSB0, COM3) or a device path; default: "
-                                     "comPortName, else comPort of mysetup.ini."),
-                      QStringLiteral("DEVICE")});
+    parser.addOption(
+        {QStringLiteral("port"),
+         QStringLiteral("Serial port: a name (ttyUSB0, COM3) or a device path; default: "
+                        "comPortName, else comPort of mysetup.ini."),
+         QStringLiteral("DEVICE")});
     parser.addOption({QStringLiteral("password"),
                       QStringLiteral("Programming password of the radio (up to 4 characters)."),
                       QStringLiteral("PW")});
-    parser.addOption({QStringLiteral("factory"),
-                      QStringLiteral("Factory test mode for this run: the test data block 1FF0 goes "
-                                     "with the transfer (and the .ted file beside the data file).")});
+    parser.addOption(
+        {QStringLiteral("factory"),
+         QStringLiteral("Factory test mode for this run: the test data block 1FF0 goes "
+                        "with the transfer (and the .ted file beside the data file).")});
     if (forWrite)
         parser.addOption({QStringLiteral("accept-band-group"),
                           QStringLiteral("Write to a radio of another band of the same band group "
@@ -32,14 +34,14 @@ RadioOptions radioOptions(const QCommandLineParser &parser)
     o.password = parser.value(QStringLiteral("password"));
     o.factory = parser.isSet(QStringLiteral("factory"));
     o.acceptBandGroup = parser.optionNames().contains(QStringLiteral("accept-band-group")) &&
-                        parser.isSet(QStringLiteral("accept-band-group"));
+        parser.isSet(QStringLiteral("accept-band-group"));
     return o;
 }
 
 CliLinkPrompt::CliLinkPrompt(const LanguageTexts &texts, QTextStream &err, bool acceptBandGroup)
-    : m_texts(texts), m_err(err), m_acceptBandGroup(acceptBandGroup), m_bar(isatty(STDERR_FILENO) == 1)
-{
-}
+    : m_texts(texts), m_err(err), m_acceptBandGroup(acceptBandGroup),
+      m_bar(isatty(STDERR_FILENO) == 1)
+{}
 
 QString CliLinkPrompt::message(int textNumber) const
 {
@@ -72,7 +74,10 @@ void CliLinkPrompt::showText(int textNumber, MessageIcon)
     line(message(textNumber));
 }
 
-void CliLinkPrompt::showLiteral(const QString &text, MessageIcon) { line(text); }
+void CliLinkPrompt::showLiteral(const QString &text, MessageIcon)
+{
+    line(text);
+}
 
 bool CliLinkPrompt::askText(int textNumber, MessageIcon, PromptButtons)
 {
@@ -80,7 +85,8 @@ bool CliLinkPrompt::askText(int textNumber, MessageIcon, PromptButtons)
         return true;
     if (textNumber == 9014) {
         if (!m_acceptBandGroup)
-            line(message(textNumber) + QStringLiteral("\n(not confirmed: use --accept-band-group)"));
+            line(message(textNumber) +
+                 QStringLiteral("\n(not confirmed: use --accept-band-group)"));
         return m_acceptBandGroup;
     }
     line(message(textNumber));
@@ -93,27 +99,36 @@ bool CliLinkPrompt::askLiteral(const QString &text, MessageIcon, PromptButtons)
     return false;
 }
 
-bool CliLinkPrompt::askPassword(QString *) { return false; }
+bool CliLinkPrompt::askPassword(QString *)
+{
+    return false;
+}
 
 void CliLinkPrompt::showTextWithDetail(int textNumber, MessageIcon, const QString &detail)
 {
     line(message(textNumber) + (detail.isEmpty() ? QString() : QLatin1Char('\n') + detail));
 }
 
-void CliLinkPrompt::progressOpened(SessionKind) { progressChanged(0); }
+void CliLinkPrompt::progressOpened(SessionKind)
+{
+    progressChanged(0);
+}
 
 void CliLinkPrompt::progressChanged(int percent)
 {
     if (!m_bar)
         return;
     const int filled = percent * 40 / 100;
-    m_err << "\r[" << QString(filled, QLatin1Char('#')) << QString(40 - filled, QLatin1Char(' ')) << "] "
-          << qSetFieldWidth(3) << percent << qSetFieldWidth(0) << "%";
+    m_err << "\r[" << QString(filled, QLatin1Char('#')) << QString(40 - filled, QLatin1Char(' '))
+          << "] " << qSetFieldWidth(3) << percent << qSetFieldWidth(0) << "%";
     m_err.flush();
     m_barShown = true;
 }
 
-void CliLinkPrompt::progressClosed() { endBar(); }
+void CliLinkPrompt::progressClosed()
+{
+    endBar();
+}
 
 bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind, CliContext &ctx)
 {
@@ -139,9 +154,9 @@ bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind,
         done = true;
         loop.quit();
     });
-    const bool started = kind == SessionKind::Read    ? engine.startRead()
-                         : kind == SessionKind::Write ? engine.startWrite()
-                                                      : engine.startRadioInfo();
+    const bool started = kind == SessionKind::Read ? engine.startRead()
+        : kind == SessionKind::Write               ? engine.startWrite()
+                                                   : engine.startRadioInfo();
     if (!started)
         return false;
     if (!done)
@@ -150,7 +165,8 @@ bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind,
     // at its end; failing that is no failure of the session.
     QString why;
     if (!saveSettingFlags(env.settings, &why))
-        *ctx.err << "m52t-cli: warning: cannot write " << env.settings.settingPath() << ": " << why << "\n";
+        *ctx.err << "m52t-cli: warning: cannot write " << env.settings.settingPath() << ": " << why
+                 << "\n";
     return result.success();
 }
 

@@ -8,7 +8,7 @@
 namespace m52t::cli {
 
 struct RadioOptions {
-    QString port;             // empty: the configured port
+    QString port; // empty: the configured port
     QString password;
     bool factory = false;
     bool acceptBandGroup = false;
@@ -54,7 +54,6 @@ private:
 
 // Runs one session of the kind on the chosen port and waits for its end.
 // False when it did not start or did not succeed (the reason is on stderr).
-bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind,
-                     CliContext &ctx);
+bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind, CliContext &ctx);
 
 } // namespace m52t::cli

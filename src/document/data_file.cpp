@@ -3,8 +3,8 @@
 #include "app/file_io.h"
 #include "app/user_prompt.h"
 #include "document/version_table.h"
-#include "radio_data/fixed_text.h"
 #include "document/workspace.h"
+#include "radio_data/fixed_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,10 +59,10 @@ void writeChannel(Writer &w, const ChannelRecord &r)
     w.text(r.rxFre, 8);
     w.u8(r.shiftDir);
     w.text(r.shiftFre, 7);
-    for (qint16 v : {r.rxTone, r.txTone, r.rxStep, r.txStep, r.txInhibit, r.revTalkSel, r.encrypt,
-                     r.busyLock, r.talkaround, r.sigLogic, r.whisper, r.pttId, r.spacing,
-                     r.optSignal, r.compander, r.reverse, r.txPower, r.autoDial1, r.autoDial2,
-                     r.scanSkip})
+    for (qint16 v : {r.rxTone,     r.txTone,  r.rxStep,    r.txStep,     r.txInhibit,
+                     r.revTalkSel, r.encrypt, r.busyLock,  r.talkaround, r.sigLogic,
+                     r.whisper,    r.pttId,   r.spacing,   r.optSignal,  r.compander,
+                     r.reverse,    r.txPower, r.autoDial1, r.autoDial2,  r.scanSkip})
         w.i16(v);
 }
 
@@ -74,10 +74,10 @@ ChannelRecord readChannel(Reader &r)
     c.rxFre = r.text(8);
     c.shiftDir = r.u8();
     c.shiftFre = r.text(7);
-    for (qint16 *f : {&c.rxTone, &c.txTone, &c.rxStep, &c.txStep, &c.txInhibit, &c.revTalkSel,
-                      &c.encrypt, &c.busyLock, &c.talkaround, &c.sigLogic, &c.whisper, &c.pttId,
-                      &c.spacing, &c.optSignal, &c.compander, &c.reverse, &c.txPower,
-                      &c.autoDial1, &c.autoDial2, &c.scanSkip})
+    for (qint16 *f : {&c.rxTone,     &c.txTone,  &c.rxStep,    &c.txStep,     &c.txInhibit,
+                      &c.revTalkSel, &c.encrypt, &c.busyLock,  &c.talkaround, &c.sigLogic,
+                      &c.whisper,    &c.pttId,   &c.spacing,   &c.optSignal,  &c.compander,
+                      &c.reverse,    &c.txPower, &c.autoDial1, &c.autoDial2,  &c.scanSkip})
         *f = r.i16();
     return c;
 }
@@ -88,18 +88,21 @@ QString replaceTail(const QString &path, int count, const QString &with)
 }
 
 // The fixed text as every comparison sees it.
-bool sameText(const QString &a, const QString &b) { return readBack(a) == readBack(b); }
+bool sameText(const QString &a, const QString &b)
+{
+    return readBack(a) == readBack(b);
+}
 
 bool sameChannelFields(const ChannelRecord &a, const ChannelRecord &b)
 {
     return sameText(a.rxFre, b.rxFre) && sameText(a.shiftFre, b.shiftFre) &&
-           a.shiftDir == b.shiftDir && a.rxTone == b.rxTone && a.txTone == b.txTone &&
-           a.rxStep == b.rxStep && a.txStep == b.txStep && a.txInhibit == b.txInhibit &&
-           a.revTalkSel == b.revTalkSel && a.encrypt == b.encrypt && a.busyLock == b.busyLock &&
-           a.talkaround == b.talkaround && a.sigLogic == b.sigLogic && a.whisper == b.whisper &&
-           a.pttId == b.pttId && a.spacing == b.spacing && a.optSignal == b.optSignal &&
-           a.compander == b.compander && a.reverse == b.reverse && a.txPower == b.txPower &&
-           a.autoDial1 == b.autoDial1 && a.autoDial2 == b.autoDial2 && a.scanSkip == b.scanSkip;
+        a.shiftDir == b.shiftDir && a.rxTone == b.rxTone && a.txTone == b.txTone &&
+        a.rxStep == b.rxStep && a.txStep == b.txStep && a.txInhibit == b.txInhibit &&
+        a.revTalkSel == b.revTalkSel && a.encrypt == b.encrypt && a.busyLock == b.busyLock &&
+        a.talkaround == b.talkaround && a.sigLogic == b.sigLogic && a.whisper == b.whisper &&
+        a.pttId == b.pttId && a.spacing == b.spacing && a.optSignal == b.optSignal &&
+        a.compander == b.compander && a.reverse == b.reverse && a.txPower == b.txPower &&
+        a.autoDial1 == b.autoDial1 && a.autoDial2 == b.autoDial2 && a.scanSkip == b.scanSkip;
 }
 
 bool sameCode(const DtmfCode &a, const DtmfCode &b)
@@ -202,8 +205,9 @@ bool parseDocument(const QByteArray &bytes, Document &doc)
         v = r.i16();
     doc.opt.setFields(opt);
     DtmfSettings &d = doc.dtmf;
-    for (qint16 *f : {&d.dtmfRate, &d.firstDigitTime, &d.firstDigitDelay, &d.starHashTime,
-                      &d.dKeySetting, &d.sideTone, &d.callAlertMode, &d.groupCode, &d.autoResetTime})
+    for (qint16 *f :
+         {&d.dtmfRate, &d.firstDigitTime, &d.firstDigitDelay, &d.starHashTime, &d.dKeySetting,
+          &d.sideTone, &d.callAlertMode, &d.groupCode, &d.autoResetTime})
         *f = r.i16();
     d.idCode = r.text(10);
     d.idCodeLen = r.i16();
@@ -230,7 +234,10 @@ bool parseDocument(const QByteArray &bytes, Document &doc)
     return true;
 }
 
-QString sideFilePath(const QString &dataFile) { return replaceTail(dataFile, 3, QStringLiteral("NVD")); }
+QString sideFilePath(const QString &dataFile)
+{
+    return replaceTail(dataFile, 3, QStringLiteral("NVD"));
+}
 
 QString companionTestDataPath(const QString &dataFile)
 {
@@ -273,8 +280,8 @@ bool loadTestDataFile(const QString &path, TestDataRecord &record)
 
 bool saveTestDataFile(const QString &path, const TestDataRecord &record, QString *error)
 {
-    return writeFileAtomically(path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16),
-                               error);
+    return writeFileAtomically(
+        path, QByteArray(reinterpret_cast<const char *>(record.bytes.data()), 16), error);
 }
 
 QString fileErrorDetail(const QString &path, const QString &reason)
@@ -364,7 +371,8 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
         *report = LoadReport();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(path, f.errorString()));
+        prompt.showTextWithDetail(9002, MessageIcon::Critical,
+                                  fileErrorDetail(path, f.errorString()));
         return OpenResult::FileError;
     }
     if (!keepIdentity) {
@@ -391,14 +399,11 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     Document copy = ws.copy;
     LoadReport dropped;
     switch (readDataFile(path, settings, copy, &dropped)) {
-    case ReadResult::Ok:
-        break;
+    case ReadResult::Ok: break;
     case ReadResult::WrongSize:
         prompt.showText(9033, MessageIcon::Exclamation);
         return OpenResult::WrongSize;
-    default:
-        prompt.showText(9002, MessageIcon::Critical);
-        return OpenResult::FileError;
+    default: prompt.showText(9002, MessageIcon::Critical); return OpenResult::FileError;
     }
     copy.version = QLatin1String(kSoftwareVersion);
 
@@ -437,7 +442,7 @@ bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &pat
         return false;
     };
     bool ok = write(path, serializeDocument(snap.copy)) &&
-              write(sideFilePath(path), serializeSide(snap.copy.side));
+        write(sideFilePath(path), serializeSide(snap.copy.side));
     if (ok && settings.factoryTestMode) {
         const QString ted = companionTestDataPath(path);
         ok = saveTestDataFile(ted, snap.copy.fileTestData, &why);

@@ -15,7 +15,7 @@ class UserPrompt;
 class VersionTable;
 
 constexpr int kDataFileSize = 8597;
-constexpr int kShortDataFileSize = 8595;   // the same layout without ForbidInit
+constexpr int kShortDataFileSize = 8595; // the same layout without ForbidInit
 constexpr int kSideFileSize = 5;
 
 // The record bytes of a document (8597).
@@ -48,10 +48,10 @@ bool isModified(const Workspace &ws, const AppSettings &settings);
 
 enum class OpenResult {
     Opened,
-    FileError,        // #9002 shown
-    NotADataFile,     // #9065 shown
-    OtherVersion,     // the offer was shown; *switchedProgram tells whether another program started
-    WrongSize,        // #9033 shown
+    FileError,    // #9002 shown
+    NotADataFile, // #9065 shown
+    OtherVersion, // the offer was shown; *switchedProgram tells whether another program started
+    WrongSize,    // #9033 shown
 };
 
 // Opens a data file into the workspace (menu Open). With keepIdentity
@@ -74,7 +74,12 @@ bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &pat
 // Reads a data file (and its side and companion files) into a document,
 // without any check but the size. Used by new documents for templates.
 // Damaged channel records are dropped as on Open.
-enum class ReadResult { Ok, Missing, WrongSize, Unreadable };
+enum class ReadResult {
+    Ok,
+    Missing,
+    WrongSize,
+    Unreadable
+};
 ReadResult readDataFile(const QString &path, const AppSettings &settings, Document &into,
                         LoadReport *report = nullptr);
 

@@ -1,11 +1,11 @@
 #include "document/image_codec.h"
-#include "channels/freq_rules.h"
 #include "channels/channel_slots.h"
+#include "channels/freq_rules.h"
 #include "document/workspace.h"
-#include "radio_data/identity.h"
 #include "features/feature_blocks.h"
 #include "features/radio_info_codec.h"
 #include "features/test_freq_codec.h"
+#include "radio_data/identity.h"
 
 #include <utility>
 
@@ -28,7 +28,7 @@ void decodeImage(Workspace &ws, std::array<quint8, 4> &settingFlags)
     // 1-2. Channel slots, ascending, so the table ends sorted by number.
     doc.channels.clear();
     {
-        const FreqRules rules(ws.band);   // digits from slots never need a message
+        const FreqRules rules(ws.band); // digits from slots never need a message
         for (int slot = 0; slot < kChannelSlotCount; ++slot)
             decodeChannelSlot(ws.image, slot, doc.channels, rules);
     }
@@ -68,7 +68,10 @@ void encodeImage(Workspace &ws)
     // 7. The status byte stays as read.
 }
 
-void decodeRadioInfo(Workspace &ws) { decodeRadioInfo(ws.image, ws.radioInfoArea, ws.radioInfo); }
+void decodeRadioInfo(Workspace &ws)
+{
+    decodeRadioInfo(ws.image, ws.radioInfoArea, ws.radioInfo);
+}
 
 void encodeImageForWrite(Workspace &ws)
 {

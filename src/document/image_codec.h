@@ -1,8 +1,7 @@
 #pragma once
 // The two passes between the radio image and the document.
-#include <array>
 #include <QtGlobal>
-
+#include <array>
 
 namespace m52t {
 

@@ -16,7 +16,7 @@ namespace {
 
 void resetRecords(Document &doc)
 {
-    doc.keys = KeySettings();           // long-press times 10, functions 0
+    doc.keys = KeySettings(); // long-press times 10, functions 0
     doc.alert = AlertSettings();
     doc.scan = ScanSettings();
     doc.opt = OptFeatures();
@@ -36,7 +36,8 @@ void resetTestPairs(Document &doc)
     doc.testPairs[0] = {QStringLiteral("43510000"), QStringLiteral("43510000")};
 }
 
-void resetRadioInfo(RadioInfo &info, const BandState &band, const QString &modelCode, const QDate &today)
+void resetRadioInfo(RadioInfo &info, const BandState &band, const QString &modelCode,
+                    const QDate &today)
 {
     info = RadioInfo();
     info.bandCode = qint16(band.bandCode());
@@ -119,8 +120,8 @@ void newDocument(Workspace &ws, const AppSettings &settings, bool initAll, UserP
     // Settings template of the default model: features, FM presets and test
     // pairs only; channels, identity and side record stay as built.
     Document settingsTemplate = ws.copy;
-    const ReadResult r = readDataFile(templatePath(settings, QLatin1String(kModelCode), 0), settings,
-                                      settingsTemplate);
+    const ReadResult r = readDataFile(templatePath(settings, QLatin1String(kModelCode), 0),
+                                      settings, settingsTemplate);
     if (r == ReadResult::WrongSize)
         prompt.showText(9033, MessageIcon::Exclamation);
     if (r != ReadResult::Ok)

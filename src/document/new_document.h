@@ -3,7 +3,6 @@
 // the factory template of the model and band when one exists.
 #include <QDate>
 
-
 namespace m52t {
 
 struct AppSettings;

@@ -45,9 +45,11 @@ void VersionTable::load(const QString &path)
     const int softCount = profileCount(ini, QStringLiteral("SoftVersionCount"));
     const int firmCount = profileCount(ini, QStringLiteral("FirmVersionCount"));
     for (int i = 0; i < softCount; ++i)
-        m_soft << profileText(ini, QStringLiteral("Soft"), QStringLiteral("Version") + QString::number(i));
+        m_soft << profileText(ini, QStringLiteral("Soft"),
+                              QStringLiteral("Version") + QString::number(i));
     for (int i = 0; i < firmCount; ++i) {
-        const QString v = profileText(ini, QStringLiteral("Firm"), QStringLiteral("Firm") + QString::number(i));
+        const QString v =
+            profileText(ini, QStringLiteral("Firm"), QStringLiteral("Firm") + QString::number(i));
         m_pairs.append({v.left(4), v.right(4)});
     }
 }

@@ -11,7 +11,7 @@ namespace m52t {
 class LanguageTexts;
 class UserPrompt;
 
-extern const char kSoftwareVersion[];   // "V200"
+extern const char kSoftwareVersion[]; // "V200"
 
 class VersionTable {
 public:
@@ -34,8 +34,8 @@ public:
     // "V200" shows as "V2.00".
     static QString shown(const QString &version);
     // The question shown before a switch. kind 0: a radio, 1: a data file.
-    static QString offerText(const LanguageTexts &texts, const QString &soft,
-                             const QString &firm, int kind);
+    static QString offerText(const LanguageTexts &texts, const QString &soft, const QString &firm,
+                             int kind);
     // The program of another software version: RootFolder/<soft>/<program>.
     static QString programFor(const QString &rootFolder, const QString &soft,
                               const QString &programName);
@@ -49,7 +49,7 @@ public:
 private:
     QString m_current;
     QStringList m_soft;
-    QList<QPair<QString, QString>> m_pairs;   // (software, firmware) in file order
+    QList<QPair<QString, QString>> m_pairs; // (software, firmware) in file order
 };
 
 } // namespace m52t

@@ -16,16 +16,16 @@ namespace m52t {
 
 struct Workspace {
     Document doc;
-    Document copy;                 // DocumentCopy: the snapshot
-    BandState band;                // ModelCode, BandText, BandLow, BandHigh
+    Document copy;  // DocumentCopy: the snapshot
+    BandState band; // ModelCode, BandText, BandLow, BandHigh
     RadioImage image;
     // The radio's memory as last read (erased when nothing was read): the
     // bytes no record owns go back to the radio as they came.
     RadioImage lastRead{0xFF};
     RadioInfo radioInfo;
     QByteArray radioInfoArea = QByteArray(496, char(0xFF));
-    TestDataRecord testData;       // TestDataRecord of the link
-    std::array<bool, 4> statusFlags{};   // bits 3..0 of the radio's StatusFlags
+    TestDataRecord testData;           // TestDataRecord of the link
+    std::array<bool, 4> statusFlags{}; // bits 3..0 of the radio's StatusFlags
     QString currentFile = QStringLiteral("new.dat");
     bool untitled = true;
 };

@@ -15,7 +15,7 @@ const std::array<F, 8> kLayout = {{
     {byteAt(2123), &DtmfSettings::firstDigitDelay},
     {byteAt(2124), &DtmfSettings::starHashTime},
     {byteAt(2125), &DtmfSettings::dKeySetting},
-    {bitAt(2126, 7), &DtmfSettings::sideTone},      // bits 6 and 3-0 unused
+    {bitAt(2126, 7), &DtmfSettings::sideTone}, // bits 6 and 3-0 unused
     {{2126, 5, 4}, &DtmfSettings::callAlertMode},
     {byteAt(2128), &DtmfSettings::autoResetTime},
 }};
@@ -23,9 +23,9 @@ const std::array<F, 8> kLayout = {{
 constexpr BitField kGroupCodeRead{2127, 3, 0};
 constexpr BitField kGroupCodeWrite = byteAt(2127);
 
-constexpr int kIdCodeOffset = 2144;     // ten digits in five bytes
+constexpr int kIdCodeOffset = 2144; // ten digits in five bytes
 constexpr int kIdCodeLenOffset = 2152;
-constexpr int kLenByte = 8;             // in a code slot, after eight digit bytes
+constexpr int kLenByte = 8; // in a code slot, after eight digit bytes
 
 // "*" and "#" travel as the digit values 14 and 15.
 QString toSlotDigits(const QString &text)
@@ -51,9 +51,15 @@ QString fitDigits(const QString &text, int len)
 }
 } // namespace
 
-int dtmf::codeLength(int len) { return len < 0 || len > kMaxCodeLen ? 0 : len; }
+int dtmf::codeLength(int len)
+{
+    return len < 0 || len > kMaxCodeLen ? 0 : len;
+}
 
-int dtmf::idCodeLength(int len) { return len < kMinIdLen || len > kMaxIdLen ? kMinIdLen : len; }
+int dtmf::idCodeLength(int len)
+{
+    return len < kMinIdLen || len > kMaxIdLen ? kMinIdLen : len;
+}
 
 void decodeDtmfCode(const RadioImage &img, int slotOffset, DtmfCode &code)
 {

@@ -11,7 +11,7 @@ struct DtmfCode;
 struct DtmfSettings;
 
 namespace dtmf {
-constexpr int kCodeSlotsOffset = 0x8C0;   // slot n (0..19) at +16 n
+constexpr int kCodeSlotsOffset = 0x8C0; // slot n (0..19) at +16 n
 constexpr int kSlotSize = 16;
 constexpr int kMaxCodeLen = 16;
 constexpr int kMinIdLen = 3;

@@ -7,11 +7,14 @@ namespace {
 // least one digit. Only "." separates the decimals.
 struct Decimal {
     bool negative = false;
-    QString whole;      // no leading zeros; empty for 0
-    QString fraction;   // as written
+    QString whole;    // no leading zeros; empty for 0
+    QString fraction; // as written
 };
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 std::optional<Decimal> parseDecimal(const QString &text)
 {
@@ -37,7 +40,7 @@ std::optional<Decimal> parseDecimal(const QString &text)
     while (d.whole.startsWith(QLatin1Char('0')))
         d.whole.remove(0, 1);
     if (d.whole.isEmpty() && d.fraction.count(QLatin1Char('0')) == d.fraction.size())
-        d.negative = false;   // -0 is 0
+        d.negative = false; // -0 is 0
     return d;
 }
 
@@ -59,7 +62,7 @@ int compareTo(const Decimal &d, int n)
     return d.fraction.count(QLatin1Char('0')) == d.fraction.size() ? 0 : 1;
 }
 
-constexpr int kMaxWholeDigits = 15;   // f x 100 still fits in qint64
+constexpr int kMaxWholeDigits = 15; // f x 100 still fits in qint64
 
 // f x 100 rounded to the nearest integer, halves to even.
 std::optional<qint64> hundredths(const Decimal &d)
@@ -71,7 +74,7 @@ std::optional<qint64> hundredths(const Decimal &d)
     const QString rest = frac.mid(2);
     if (!rest.isEmpty() && rest.at(0) >= QLatin1Char('5')) {
         const bool exactHalf = rest.at(0) == QLatin1Char('5') &&
-                               rest.mid(1).count(QLatin1Char('0')) == rest.size() - 1;
+            rest.mid(1).count(QLatin1Char('0')) == rest.size() - 1;
         if (!exactHalf || c % 2 != 0)
             ++c;
     }
@@ -82,7 +85,7 @@ qint64 stepHundredths(qint64 c)
 {
     qint64 d = c % 5;
     if (d < 0)
-        d += 5;   // keep d in 0..4 below zero too
+        d += 5; // keep d in 0..4 below zero too
     c -= d;
     if (d > 2)
         c += 5;
@@ -93,7 +96,7 @@ qint64 stepHundredths(qint64 c)
 QString formatHundredths(qint64 c)
 {
     return QString::number(c / 100).rightJustified(3, QLatin1Char('0')) + QLatin1Char('.') +
-           QString::number(c % 100).rightJustified(2, QLatin1Char('0')) + QLatin1String("000");
+        QString::number(c % 100).rightJustified(2, QLatin1Char('0')) + QLatin1String("000");
 }
 } // namespace
 
@@ -130,7 +133,7 @@ QString getSaveRadioFreData(const QString &formatted)
     if (!d || (d->negative && !isZero(*d)) || d->whole.size() > kWholeDigits)
         d = parseDecimal(QString::number(kLowMhz));
     return d->whole.rightJustified(kWholeDigits, QLatin1Char('0')) +
-           d->fraction.left(kFractionDigits).leftJustified(kFractionDigits, QLatin1Char('0'));
+        d->fraction.left(kFractionDigits).leftJustified(kFractionDigits, QLatin1Char('0'));
 }
 
 } // namespace m52t::fm

@@ -3,8 +3,8 @@
 // 50 kHz, stored as eight digits, three before the point ("08755000" is
 // 87.55 MHz). Decimal texts use "." whatever the locale and are handled
 // exactly, never through binary floating point.
-#include <optional>
 #include <QString>
+#include <optional>
 
 namespace m52t::fm {
 

@@ -18,8 +18,14 @@ const std::array<F, 6> kLayout = {{
 }};
 } // namespace
 
-void decodeKeys(const RadioImage &img, KeySettings &keys) { decodeFields(img, kLayout, keys); }
+void decodeKeys(const RadioImage &img, KeySettings &keys)
+{
+    decodeFields(img, kLayout, keys);
+}
 
-void encodeKeys(RadioImage &img, const KeySettings &keys) { encodeFields(img, kLayout, keys); }
+void encodeKeys(RadioImage &img, const KeySettings &keys)
+{
+    encodeFields(img, kLayout, keys);
+}
 
 } // namespace m52t

@@ -8,7 +8,8 @@ namespace m52t {
 void decodeMessage(const RadioImage &img, EmbeddedMessage &msg)
 {
     for (int i = 0; i < int(msg.lines.size()); ++i) {
-        const QByteArray slot = img.bytes(message::kOffset + message::kLineWidth * i, message::kLineWidth);
+        const QByteArray slot =
+            img.bytes(message::kOffset + message::kLineWidth * i, message::kLineWidth);
         msg.lines[i] = readBack(fromSingleByte(takeUntil(slot, message::kLineWidth, false, true)));
     }
 }

@@ -9,7 +9,7 @@ using F = FieldOf<OptFeatures, qint16>;
 
 // Offsets are decimal (2096 = 0x830).
 const std::array<F, 18> kLayout = {{
-    {{2096, 7, 4}, &OptFeatures::squelchLevel},   // bits 3-0 unused
+    {{2096, 7, 4}, &OptFeatures::squelchLevel}, // bits 3-0 unused
     {{2097, 7, 6}, &OptFeatures::voicePrompt},
     {{2097, 5, 3}, &OptFeatures::voiceVolume},
     {bitAt(2097, 2), &OptFeatures::wiredClone},

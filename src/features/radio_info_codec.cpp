@@ -1,33 +1,28 @@
 #include "features/radio_info_codec.h"
-#include "radio_data/feature_records.h"
 #include "radio_data/document.h"
+#include "radio_data/feature_records.h"
 #include "radio_data/fixed_text.h"
 
 namespace m52t {
 
 namespace {
-constexpr int kModelOffset = 0xB00;   // 2816, seven characters
+constexpr int kModelOffset = 0xB00; // 2816, seven characters
 constexpr int kModelLength = 7;
-constexpr int kBandOffset = 0xB07;    // 2823
+constexpr int kBandOffset = 0xB07; // 2823
 
 struct AreaText {
     int offset;
     int length;
     QString RadioInfo::*field;
-    bool fixedWidth;                  // read back (blanks dropped) when set
+    bool fixedWidth; // read back (blanks dropped) when set
 };
 
 const AreaText kAreaTexts[] = {
-    {0, 4, &RadioInfo::salesArea, false},
-    {16, 8, &RadioInfo::batchNo, true},
-    {32, 4, &RadioInfo::customerCode, true},
-    {48, 16, &RadioInfo::serialNo, true},
-    {64, 16, &RadioInfo::factoryDate, true},
-    {80, 16, &RadioInfo::repairDate, true},
-    {96, 96, &RadioInfo::repairReason, true},
-    {432, 16, &RadioInfo::dealerCode, true},
-    {448, 16, &RadioInfo::stockInDate, true},
-    {464, 16, &RadioInfo::salesDate, true},
+    {0, 4, &RadioInfo::salesArea, false},     {16, 8, &RadioInfo::batchNo, true},
+    {32, 4, &RadioInfo::customerCode, true},  {48, 16, &RadioInfo::serialNo, true},
+    {64, 16, &RadioInfo::factoryDate, true},  {80, 16, &RadioInfo::repairDate, true},
+    {96, 96, &RadioInfo::repairReason, true}, {432, 16, &RadioInfo::dealerCode, true},
+    {448, 16, &RadioInfo::stockInDate, true}, {464, 16, &RadioInfo::salesDate, true},
     {480, 16, &RadioInfo::handledBy, true},
 };
 

@@ -12,7 +12,7 @@ const std::array<F, 12> kLayout = {{
     {bitAt(2112, 7), &ScanSettings::scanMode},
     {bitAt(2112, 6), &ScanSettings::scanEntryTone},
     {{2112, 5, 4}, &ScanSettings::priorityMode},
-    {{2112, 2, 0}, &ScanSettings::revertChannel},   // bit 3 unused
+    {{2112, 2, 0}, &ScanSettings::revertChannel}, // bit 3 unused
     {byteAt(2113), &ScanSettings::priority1Group},
     {byteAt(2114), &ScanSettings::priority1Channel},
     {byteAt(2115), &ScanSettings::priority2Group},
@@ -24,8 +24,14 @@ const std::array<F, 12> kLayout = {{
 }};
 } // namespace
 
-void decodeScan(const RadioImage &img, ScanSettings &scan) { decodeFields(img, kLayout, scan); }
+void decodeScan(const RadioImage &img, ScanSettings &scan)
+{
+    decodeFields(img, kLayout, scan);
+}
 
-void encodeScan(RadioImage &img, const ScanSettings &scan) { encodeFields(img, kLayout, scan); }
+void encodeScan(RadioImage &img, const ScanSettings &scan)
+{
+    encodeFields(img, kLayout, scan);
+}
 
 } // namespace m52t

@@ -9,8 +9,14 @@ namespace {
 constexpr int kDigits = 8;
 const QString kNoFrequency = QStringLiteral("FFFFFFFF");
 
-bool validPair(int pair) { return pair >= 1 && pair <= testfreq::kPairCount; }
-int pairOffset(int pair) { return testfreq::kOffset + testfreq::kPairSize * (pair - 1); }
+bool validPair(int pair)
+{
+    return pair >= 1 && pair <= testfreq::kPairCount;
+}
+int pairOffset(int pair)
+{
+    return testfreq::kOffset + testfreq::kPairSize * (pair - 1);
+}
 
 QString decodeHalf(const RadioImage &img, int offset)
 {
@@ -22,7 +28,8 @@ void encodeHalf(RadioImage &img, int offset, const QString &freq)
 {
     const QString text = readBack(freq);
     writeNibbles(img, offset,
-                 text.isEmpty() ? kNoFrequency : text.left(kDigits).leftJustified(kDigits, QLatin1Char('0')));
+                 text.isEmpty() ? kNoFrequency
+                                : text.left(kDigits).leftJustified(kDigits, QLatin1Char('0')));
 }
 } // namespace
 

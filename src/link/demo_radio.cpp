@@ -2,9 +2,9 @@
 #include "app/app_settings.h"
 #include "app/user_prompt.h"
 #include "channels/channel_editor.h"
-#include "document/workspace.h"
 #include "document/image_codec.h"
 #include "document/new_document.h"
+#include "document/workspace.h"
 
 #include <QDir>
 
@@ -17,17 +17,24 @@ namespace m52t {
 
 DemoRadio::DemoRadio(QObject *parent) : QObject(parent) {}
 
-DemoRadio::~DemoRadio() { stop(); }
+DemoRadio::~DemoRadio()
+{
+    stop();
+}
 
 QByteArray DemoRadio::sampleMemory()
 {
     Workspace ws;
-    AppSettings none;   // no template folder: the plain defaults
+    AppSettings none; // no template folder: the plain defaults
     SilentPrompt quiet;
     newDocument(ws, none, false, quiet);
     Habits habits;
     ChannelEditor editor(ws.doc, ws.band, habits, quiet);
-    const struct { int group, position; const char *rx, *tx; int tone; } channels[] = {
+    const struct {
+        int group, position;
+        const char *rx, *tx;
+        int tone;
+    } channels[] = {
         {0, 1, "440.00000", nullptr, 0},       {0, 2, "441.12500", nullptr, 9},
         {0, 3, "442.50000", "447.50000", 19},  {0, 4, "446.00625", nullptr, 60},
         {0, 5, "455.02500", "450.02500", 200}, {1, 1, "462.56250", nullptr, 0},
@@ -45,7 +52,7 @@ QByteArray DemoRadio::sampleMemory()
     encodeImage(ws);
     QByteArray memory(8192, char(0xFF));
     memory.replace(0, ws.image.toByteArray().size(), ws.image.toByteArray());
-    memory[0x0B0C] = 0;   // status: writable, nothing to remember
+    memory[0x0B0C] = 0; // status: writable, nothing to remember
     // Radio information (0B10 onward): sales area, batch, customer, serial, dates.
     auto put = [&memory](int address, const char *text) {
         const QByteArray t(text);
@@ -69,7 +76,8 @@ bool DemoRadio::start(const QString &appFolder, QString *error)
 #endif
     // The memory goes through standard input: a file for it would outlive a
     // program killed by a signal.
-    m_process.start(program, {QStringLiteral("--image"), QStringLiteral("-"), QStringLiteral("--paced")});
+    m_process.start(program,
+                    {QStringLiteral("--image"), QStringLiteral("-"), QStringLiteral("--paced")});
     if (!m_process.waitForStarted(5000)) {
         if (error)
             *error = QStringLiteral("cannot start %1: %2").arg(program, m_process.errorString());
@@ -78,14 +86,14 @@ bool DemoRadio::start(const QString &appFolder, QString *error)
     const QByteArray memory = sampleMemory();
     if (m_process.write(memory) != memory.size()) {
         if (error)
-            *error = QStringLiteral("cannot hand %1 its memory: %2").arg(program, m_process.errorString());
+            *error = QStringLiteral("cannot hand %1 its memory: %2")
+                         .arg(program, m_process.errorString());
         stop();
         return false;
     }
     m_process.closeWriteChannel();
     // The first line is the device path.
-    while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
-    }
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {}
     m_device = QString::fromLocal8Bit(m_process.readLine()).trimmed();
     if (m_device.isEmpty()) {
         if (error)

@@ -11,7 +11,10 @@ quint8 at(const QByteArray &reply, int echo, int pos)
     return i >= 0 && i < reply.size() ? quint8(reply[i]) : quint8(0);
 }
 
-int replyLength(const QByteArray &reply, int echo) { return int(reply.size()) - echo; }
+int replyLength(const QByteArray &reply, int echo)
+{
+    return int(reply.size()) - echo;
+}
 
 // A block reply: 57, address, length n, n bytes, checksum, 06, exactly n + 6
 // long after the echo. checkLength16 adds the test of n against 16.
@@ -46,14 +49,23 @@ QString textUntilNul(const QByteArray &reply, int echo, int first, int count)
 }
 } // namespace
 
-Command buildHandshake() { return {QByteArrayLiteral("PROGRAM"), 3}; }
+Command buildHandshake()
+{
+    return {QByteArrayLiteral("PROGRAM"), 3};
+}
 
-Command buildIdentify() { return {QByteArray(1, '\x02'), 16}; }
+Command buildIdentify()
+{
+    return {QByteArray(1, '\x02'), 16};
+}
 
 Command buildReadBlock(int address)
 {
     QByteArray f;
-    f.append(char(0x52)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(kBlockSize));
+    f.append(char(0x52))
+        .append(char(address >> 8))
+        .append(char(address & 0xFF))
+        .append(char(kBlockSize));
     return {f, kBlockSize + 6};
 }
 
@@ -63,13 +75,19 @@ Command buildWriteBlock(int address, const QByteArray &data)
     if (block.size() < kBlockSize)
         block.append(QByteArray(kBlockSize - block.size(), char(0xFF)));
     QByteArray f;
-    f.append(char(0x57)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(kBlockSize));
+    f.append(char(0x57))
+        .append(char(address >> 8))
+        .append(char(address & 0xFF))
+        .append(char(kBlockSize));
     f.append(block);
     f.append(char(blockChecksum(address, block))).append(char(kAck));
     return {f, 1};
 }
 
-Command buildEnd() { return {QByteArrayLiteral("END"), 1}; }
+Command buildEnd()
+{
+    return {QByteArrayLiteral("END"), 1};
+}
 
 quint8 blockChecksum(int address, const QByteArray &data)
 {
@@ -82,7 +100,10 @@ quint8 blockChecksum(int address, const QByteArray &data)
 QByteArray buildDataReply(int address, const QByteArray &data)
 {
     QByteArray r;
-    r.append(char(0x57)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(data.size()));
+    r.append(char(0x57))
+        .append(char(address >> 8))
+        .append(char(address & 0xFF))
+        .append(char(data.size()));
     r.append(data);
     r.append(char(blockChecksum(address, data))).append(char(kAck));
     return r;
@@ -100,13 +121,14 @@ bool isResendRequest(const QByteArray &reply, int echo)
 
 bool isHandshakeReply(const QByteArray &reply, int echo)
 {
-    return replyLength(reply, echo) == 3 && at(reply, echo, 0) == 0x56 && at(reply, echo, 1) == 0x4E &&
-           at(reply, echo, 2) == kAck;
+    return replyLength(reply, echo) == 3 && at(reply, echo, 0) == 0x56 &&
+        at(reply, echo, 1) == 0x4E && at(reply, echo, 2) == kAck;
 }
 
 bool isIdentityReply(const QByteArray &reply, int echo)
 {
-    return replyLength(reply, echo) == 16 && at(reply, echo, 0) == 0x50 && at(reply, echo, 15) == kAck;
+    return replyLength(reply, echo) == 16 && at(reply, echo, 0) == 0x50 &&
+        at(reply, echo, 15) == kAck;
 }
 
 bool isDataReply(const QByteArray &reply, int echo, int address, int length)

@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 namespace m52t {
 
 class RadioImage;
@@ -28,11 +27,11 @@ struct Command {
     int threshold() const { return int(frame.size()) + replyLength; }
 };
 
-Command buildHandshake();                         // "PROGRAM" -> 56 4E 06
-Command buildIdentify();                          // 02 -> identity reply
-Command buildReadBlock(int address);              // 'R' hi lo 10 -> DataReply
-Command buildWriteBlock(int address, const QByteArray &data);   // 22 bytes -> 06 / 0A
-Command buildEnd();                               // "END" -> 06
+Command buildHandshake();                                     // "PROGRAM" -> 56 4E 06
+Command buildIdentify();                                      // 02 -> identity reply
+Command buildReadBlock(int address);                          // 'R' hi lo 10 -> DataReply
+Command buildWriteBlock(int address, const QByteArray &data); // 22 bytes -> 06 / 0A
+Command buildEnd();                                           // "END" -> 06
 
 // Sum modulo 256 of the address bytes, the length byte and the data.
 quint8 blockChecksum(int address, const QByteArray &data);
@@ -52,9 +51,9 @@ bool isTestDataReply(const QByteArray &reply, int echo);
 
 // What a radio says about itself in its identity reply.
 struct RadioIdentity {
-    QString modelCode;     // up to 7 characters, cut at the first 00
+    QString modelCode; // up to 7 characters, cut at the first 00
     quint8 bandCode = 0;
-    QString firmware;      // up to 4 characters, such as "V200"
+    QString firmware; // up to 4 characters, such as "V200"
     quint8 statusFlags = 0;
 };
 

@@ -1,17 +1,17 @@
 #include "link/link_engine.h"
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "features/radio_info_codec.h"
+#include "document/image_codec.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
+#include "features/radio_info_codec.h"
 #include "radio_data/fixed_text.h"
 #include "radio_data/identity.h"
-#include "document/image_codec.h"
 
 namespace m52t {
 
 namespace {
-constexpr int kImageEnd = 0x0B0F;       // end address of a read or write
+constexpr int kImageEnd = 0x0B0F; // end address of a read or write
 constexpr int kRadioInfoFirst = 0x0B00;
 constexpr int kRadioInfoEnd = 0x0CFF;
 } // namespace
@@ -91,7 +91,7 @@ bool LinkEngine::startRead()
 {
     if (m_kind != SessionKind::Idle || !prepareSession(SessionKind::Read))
         return false;
-    m_transport.close();   // the open only proved that the port works
+    m_transport.close(); // the open only proved that the port works
     bool ok;
     {
         Busy busy(*this);
@@ -162,7 +162,7 @@ void LinkEngine::send(const Command &command)
     m_rx.clear();
     m_timer.start(kReplyTimeoutMs);
     if (m_portLost)
-        return;   // reported when the handler returns
+        return; // reported when the handler returns
     if (!m_transport.send(command.frame)) {
         m_portLost = true;
         if (m_portDetail.isEmpty())
@@ -170,7 +170,10 @@ void LinkEngine::send(const Command &command)
     }
 }
 
-void LinkEngine::sendHandshake() { send(buildHandshake()); }
+void LinkEngine::sendHandshake()
+{
+    send(buildHandshake());
+}
 
 void LinkEngine::sendNextBlock()
 {
@@ -342,7 +345,8 @@ bool LinkEngine::compatible()
     }
     const QString crlf = QStringLiteral("\r\n");
     m_prompt.showLiteral(m_texts.text(9012) + crlf + QStringLiteral("PC is ") +
-                             modelNameOf(docModel, docBandText) + crlf + QStringLiteral("Radio is ") +
+                             modelNameOf(docModel, docBandText) + crlf +
+                             QStringLiteral("Radio is ") +
                              modelNameOf(m_identity.modelCode, bandTextOf(m_identity.bandCode)),
                          MessageIcon::Exclamation);
     return false;
@@ -379,11 +383,8 @@ void LinkEngine::advance()
         m_testDataPending = false;
         sendNextBlock();
         break;
-    case State::Ending:
-        finish(End::Success);
-        break;
-    case State::Idle:
-        break;
+    case State::Ending: finish(End::Success); break;
+    case State::Idle: break;
     }
 }
 
@@ -444,8 +445,7 @@ void LinkEngine::timeout()
         // The radio need not answer "END".
         finish(End::Success);
         break;
-    case State::Idle:
-        break;
+    case State::Idle: break;
     }
 }
 
@@ -512,7 +512,7 @@ void LinkEngine::finish(End end)
     const bool success = end == End::Success;
     m_timer.stop();
     if (!success && !m_portLost && m_transport.isOpen())
-        m_transport.send(buildEnd().frame);   // no reply is awaited
+        m_transport.send(buildEnd().frame); // no reply is awaited
     m_active = false;
     m_transport.close();
     if (kind == SessionKind::Read || kind == SessionKind::Write)
@@ -530,7 +530,9 @@ void LinkEngine::finish(End end)
     if (success && kind == SessionKind::Read)
         m_ws.lastRead = m_ws.image;
     if (success && kind == SessionKind::RadioInfo) {
-        m_ws.lastRead.setBytes(kRadioInfoFirst, m_ws.image.bytes(kRadioInfoFirst, RadioImage::kSize - kRadioInfoFirst));
+        m_ws.lastRead.setBytes(
+            kRadioInfoFirst,
+            m_ws.image.bytes(kRadioInfoFirst, RadioImage::kSize - kRadioInfoFirst));
         decodeRadioInfo(m_ws);
     }
 

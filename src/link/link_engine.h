@@ -24,23 +24,30 @@ class VersionTable;
 class LinkEngine : public LinkEvents {
 public:
     static constexpr int kReplyTimeoutMs = 150;
-    static constexpr int kBudget = 3;            // resends per block, identify restarts, ...
+    static constexpr int kBudget = 3; // resends per block, identify restarts, ...
 
-    enum class State { Idle, AwaitHandshake, AwaitIdentity, AwaitIdentityBlock, Transfer, Ending };
+    enum class State {
+        Idle,
+        AwaitHandshake,
+        AwaitIdentity,
+        AwaitIdentityBlock,
+        Transfer,
+        Ending
+    };
 
     enum class End {
         Success,
-        NoAnswer,          // the failure dialog was cancelled
-        Refused,           // a check refused (model, band, version, write-protected radio)
-        PasswordFailure,   // "PassWord Failure!"
-        PortLost,          // the port failed during the session
-        VersionSwitch,     // the user accepted the version offer: start the paired program
+        NoAnswer,        // the failure dialog was cancelled
+        Refused,         // a check refused (model, band, version, write-protected radio)
+        PasswordFailure, // "PassWord Failure!"
+        PortLost,        // the port failed during the session
+        VersionSwitch,   // the user accepted the version offer: start the paired program
     };
 
     struct Result {
         SessionKind kind = SessionKind::Idle;
         End end = End::Success;
-        QString switchFirmware;   // for VersionSwitch: the radio's firmware version
+        QString switchFirmware; // for VersionSwitch: the radio's firmware version
         bool success() const { return end == End::Success; }
     };
 
@@ -60,7 +67,10 @@ public:
     bool startWrite();
     bool startRadioInfo();
 
-    void setFinishedHandler(std::function<void(const Result &)> handler) { m_onFinished = std::move(handler); }
+    void setFinishedHandler(std::function<void(const Result &)> handler)
+    {
+        m_onFinished = std::move(handler);
+    }
 
     // Kept for the program run, never stored; typed in the password dialog.
     QString programmingPassword() const { return m_password; }
@@ -112,7 +122,7 @@ private:
     SessionKind m_kind = SessionKind::Idle;
     State m_state = State::Idle;
     bool m_active = false;
-    bool m_factory = false;          // factory test mode, fixed for the session
+    bool m_factory = false; // factory test mode, fixed for the session
     int m_firstAddress = 0;
     int m_current = 0;
     int m_endAddress = 0;
@@ -120,7 +130,7 @@ private:
     int m_identifyBudget = kBudget;
     int m_identityBlockBudget = kBudget;
     int m_testDataBudget = kBudget;
-    bool m_testDataPending = false;  // the 1FF0 block is the command outstanding
+    bool m_testDataPending = false; // the 1FF0 block is the command outstanding
     std::vector<int> m_blockBudgets;
     int m_lastPercent = 0;
     QString m_switchFirmware;
@@ -131,7 +141,7 @@ private:
     int m_echo = 0;
     int m_threshold = 1;
 
-    int m_busy = 0;                  // inside a handler or a question
+    int m_busy = 0; // inside a handler or a question
     bool m_portLost = false;
     QString m_portDetail;
     bool m_finishing = false;

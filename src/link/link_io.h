@@ -9,7 +9,12 @@
 
 namespace m52t {
 
-enum class SessionKind { Idle, Read, Write, RadioInfo };
+enum class SessionKind {
+    Idle,
+    Read,
+    Write,
+    RadioInfo
+};
 
 // Where the engine hears of arriving bytes, a failing port and its timer.
 class LinkEvents {
@@ -56,7 +61,11 @@ protected:
     LinkEvents *m_events = nullptr;
 };
 
-enum class PromptButtons { OkCancel, RetryCancel, YesNo };
+enum class PromptButtons {
+    OkCancel,
+    RetryCancel,
+    YesNo
+};
 
 // Every question and message of a session, and its progress window.
 class LinkPrompt : public UserPrompt {

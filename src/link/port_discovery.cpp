@@ -68,16 +68,18 @@ QString permissionAdvice(const QString &devicePath, const QString &group)
     QString text = QStringLiteral("Permission denied for %1.").arg(devicePath);
     if (group.isEmpty() || group == QLatin1String("root"))
         return text + QStringLiteral(" Ask the administrator for access to the device.");
-    return text + QStringLiteral(" Add your user to the group \"%1\" that owns the device "
-                                 "(for example: sudo usermod -aG %1 $USER), then log in again.")
-                      .arg(group);
+    return text +
+        QStringLiteral(" Add your user to the group \"%1\" that owns the device "
+                       "(for example: sudo usermod -aG %1 $USER), then log in again.")
+            .arg(group);
 }
 
 QString openFailureDetail(const QString &portName, int errorCode, const QString &errorString)
 {
     if (portName.isEmpty())
-        return QStringLiteral("No serial port is configured: give one (for example --port /dev/ttyUSB0) "
-                              "or set comPortName in mysetup.ini.");
+        return QStringLiteral(
+            "No serial port is configured: give one (for example --port /dev/ttyUSB0) "
+            "or set comPortName in mysetup.ini.");
     const QString path = devicePathOf(portName);
     switch (errorCode) {
     case QSerialPort::PermissionError:
@@ -87,8 +89,7 @@ QString openFailureDetail(const QString &portName, int errorCode, const QString 
             .arg(portName, errorString);
     case QSerialPort::DeviceNotFoundError:
         return QStringLiteral("There is no serial port %1: is the cable plugged in?").arg(portName);
-    default:
-        return QStringLiteral("The port %1 did not open: %2.").arg(portName, errorString);
+    default: return QStringLiteral("The port %1 did not open: %2.").arg(portName, errorString);
     }
 }
 

@@ -9,12 +9,12 @@ namespace m52t {
 struct AppSettings;
 
 struct SerialPortEntry {
-    QString name;             // "COM3", "ttyUSB0"
-    QString systemLocation;   // "\\.\COM3", "/dev/ttyUSB0"
+    QString name;           // "COM3", "ttyUSB0"
+    QString systemLocation; // "\\.\COM3", "/dev/ttyUSB0"
     QString description;
     QString manufacturer;
     QString serialNumber;
-    int vendorId = -1;        // -1 when not a USB device
+    int vendorId = -1; // -1 when not a USB device
     int productId = -1;
 };
 

@@ -9,7 +9,10 @@ SerialTransport::SerialTransport(QObject *parent) : QObject(parent)
     connect(&m_port, &QSerialPort::errorOccurred, this, &SerialTransport::onError);
 }
 
-SerialTransport::~SerialTransport() { close(); }
+SerialTransport::~SerialTransport()
+{
+    close();
+}
 
 bool SerialTransport::open(QString *detail)
 {
@@ -31,10 +34,9 @@ bool SerialTransport::open(QString *detail)
         return false;
     }
     const bool configured = m_port.setBaudRate(QSerialPort::Baud9600) &&
-                            m_port.setDataBits(QSerialPort::Data8) &&
-                            m_port.setParity(QSerialPort::NoParity) &&
-                            m_port.setStopBits(QSerialPort::OneStop) &&
-                            m_port.setFlowControl(QSerialPort::NoFlowControl);
+        m_port.setDataBits(QSerialPort::Data8) && m_port.setParity(QSerialPort::NoParity) &&
+        m_port.setStopBits(QSerialPort::OneStop) &&
+        m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!configured) {
         if (detail)
             *detail = openFailureDetail(m_name, m_port.error(), m_port.errorString());
@@ -100,6 +102,9 @@ QtLinkTimer::QtLinkTimer(QObject *parent) : QObject(parent)
     });
 }
 
-void QtLinkTimer::start(int ms) { m_timer.start(ms); }
+void QtLinkTimer::start(int ms)
+{
+    m_timer.start(ms);
+}
 
 } // namespace m52t

@@ -39,7 +39,7 @@ private:
     QSerialPort m_port;
     QString m_fixedName;
     const AppSettings *m_settings = nullptr;
-    QString m_name;                  // the port of the last open
+    QString m_name; // the port of the last open
     bool m_failed = false;
 };
 

@@ -21,15 +21,18 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption({QStringLiteral("app-folder"),
-                      QStringLiteral("folder of the program's files (default: $M52T_APP_FOLDER, else the program's folder)"),
+                      QStringLiteral("folder of the program's files (default: $M52T_APP_FOLDER, "
+                                     "else the program's folder)"),
                       QStringLiteral("DIR")});
-    parser.addOption({QStringLiteral("demo"),
-                      QStringLiteral("attach a simulated radio on a pseudo-terminal for this run")});
+    parser.addOption(
+        {QStringLiteral("demo"),
+         QStringLiteral("attach a simulated radio on a pseudo-terminal for this run")});
     parser.process(app);
 
     gui::AppContext ctx;
     ctx.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    ctx.load(resolveAppFolder(parser.value(QStringLiteral("app-folder")), QCoreApplication::applicationDirPath()),
+    ctx.load(resolveAppFolder(parser.value(QStringLiteral("app-folder")),
+                              QCoreApplication::applicationDirPath()),
              systemLocaleIsPrc());
 
     gui::FrmMain window(ctx);

@@ -13,20 +13,29 @@
 namespace m52t {
 
 struct BitField {
-    int offset;   // image offset of the byte
-    int hi = 7;   // highest bit of the field
-    int lo = 0;   // lowest bit of the field
+    int offset; // image offset of the byte
+    int hi = 7; // highest bit of the field
+    int lo = 0; // lowest bit of the field
 
     constexpr int maxValue() const { return (1 << (hi - lo + 1)) - 1; }
     constexpr int mask() const { return maxValue() << lo; }
 };
 
 // A whole byte.
-constexpr BitField byteAt(int offset) { return BitField{offset, 7, 0}; }
+constexpr BitField byteAt(int offset)
+{
+    return BitField{offset, 7, 0};
+}
 // One bit.
-constexpr BitField bitAt(int offset, int bit) { return BitField{offset, bit, bit}; }
+constexpr BitField bitAt(int offset, int bit)
+{
+    return BitField{offset, bit, bit};
+}
 
-inline int readField(const RadioImage &img, BitField f) { return img.bits(f.offset, f.hi, f.lo); }
+inline int readField(const RadioImage &img, BitField f)
+{
+    return img.bits(f.offset, f.hi, f.lo);
+}
 
 // Writes a value into its bits and keeps the other bits of the byte. A value
 // the field cannot hold is clamped to the field's range, so a stray record

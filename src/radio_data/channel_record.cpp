@@ -5,14 +5,14 @@ namespace m52t {
 bool ChannelRecord::operator==(const ChannelRecord &o) const
 {
     return channelNo == o.channelNo && rxBlank == o.rxBlank && rxFre == o.rxFre &&
-           shiftDir == o.shiftDir && shiftFre == o.shiftFre && rxTone == o.rxTone &&
-           txTone == o.txTone && rxStep == o.rxStep && txStep == o.txStep &&
-           txInhibit == o.txInhibit && revTalkSel == o.revTalkSel && encrypt == o.encrypt &&
-           busyLock == o.busyLock && talkaround == o.talkaround && sigLogic == o.sigLogic &&
-           whisper == o.whisper && pttId == o.pttId && spacing == o.spacing &&
-           optSignal == o.optSignal && compander == o.compander && reverse == o.reverse &&
-           txPower == o.txPower && autoDial1 == o.autoDial1 && autoDial2 == o.autoDial2 &&
-           scanSkip == o.scanSkip;
+        shiftDir == o.shiftDir && shiftFre == o.shiftFre && rxTone == o.rxTone &&
+        txTone == o.txTone && rxStep == o.rxStep && txStep == o.txStep &&
+        txInhibit == o.txInhibit && revTalkSel == o.revTalkSel && encrypt == o.encrypt &&
+        busyLock == o.busyLock && talkaround == o.talkaround && sigLogic == o.sigLogic &&
+        whisper == o.whisper && pttId == o.pttId && spacing == o.spacing &&
+        optSignal == o.optSignal && compander == o.compander && reverse == o.reverse &&
+        txPower == o.txPower && autoDial1 == o.autoDial1 && autoDial2 == o.autoDial2 &&
+        scanSkip == o.scanSkip;
 }
 
 int ChannelTable::find(int channelNo) const

@@ -9,10 +9,10 @@ namespace m52t {
 struct ChannelRecord {
     qint16 channelNo = 0;
     qint16 rxBlank = 0;
-    QString rxFre;          // 8 digits in 10 Hz units, or empty / "FFFFFFFF"
-    quint8 shiftDir = 0;    // 0 none, 1 minus, 2 plus
-    QString shiftFre;       // 7 digits: 2 whole MHz and 5 decimals
-    qint16 rxTone = 0;      // ToneList index 0..282
+    QString rxFre;       // 8 digits in 10 Hz units, or empty / "FFFFFFFF"
+    quint8 shiftDir = 0; // 0 none, 1 minus, 2 plus
+    QString shiftFre;    // 7 digits: 2 whole MHz and 5 decimals
+    qint16 rxTone = 0;   // ToneList index 0..282
     qint16 txTone = 0;
     qint16 rxStep = 0;
     qint16 txStep = 0;
@@ -53,7 +53,11 @@ public:
 
     void clear() { m_records.clear(); }
     // Appends a record as it stands (decoders, file readers, clipboard).
-    void append(const ChannelRecord &r) { if (count() < kMaxChannels) m_records.append(r); }
+    void append(const ChannelRecord &r)
+    {
+        if (count() < kMaxChannels)
+            m_records.append(r);
+    }
     void deleteAt(int slot);
     void deleteNo(int channelNo);
 
@@ -64,9 +68,18 @@ private:
 };
 
 // Channel numbering: number = group (0-based) x 16 + position (1..16).
-inline int channelNumber(int group0, int position) { return group0 * 16 + position; }
+inline int channelNumber(int group0, int position)
+{
+    return group0 * 16 + position;
+}
 // 1-based group and position of a channel number, as pages store them.
-inline int groupOf(int channelNo) { return (channelNo - 1) / 16 + 1; }
-inline int positionOf(int channelNo) { return (channelNo - 1) % 16 + 1; }
+inline int groupOf(int channelNo)
+{
+    return (channelNo - 1) / 16 + 1;
+}
+inline int positionOf(int channelNo)
+{
+    return (channelNo - 1) % 16 + 1;
+}
 
 } // namespace m52t

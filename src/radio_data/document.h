@@ -11,7 +11,7 @@
 namespace m52t {
 
 struct IdentityRecord {
-    QString modelCode;         // up to 7 characters
+    QString modelCode; // up to 7 characters
     qint16 bandCode = 0;
     bool operator==(const IdentityRecord &o) const
     {
@@ -30,7 +30,7 @@ struct TestDataRecord {
 };
 
 struct Document {
-    static constexpr int kDocumentTestPairs = 11;   // pairs 12..16 are not saved
+    static constexpr int kDocumentTestPairs = 11; // pairs 12..16 are not saved
     using TestPairs = std::array<TestFreqPair, 16>;
 
     // Pairs 12..16 (the five-point tuning) as a new document holds them; the
@@ -51,7 +51,7 @@ struct Document {
     AlertSettings alert;
     ScanSettings scan;
     SideRecord side;
-    TestDataRecord fileTestData;   // the companion ".ted" data of the file
+    TestDataRecord fileTestData; // the companion ".ted" data of the file
 };
 
 } // namespace m52t

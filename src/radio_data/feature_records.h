@@ -2,30 +2,30 @@
 // The radio-wide records of the document: optional features, DTMF, scan,
 // alert, keys, the embedded message, FM presets, test-frequency pairs and the
 // radio information. Texts are held as their readers see them (readBack).
-#include <array>
 #include <QString>
+#include <array>
 
 namespace m52t {
 
 struct OptFeatures {
-    qint16 squelchLevel = 0;   // 0..9
-    qint16 voicePrompt = 0;    // 0..2
-    qint16 voiceVolume = 0;    // 1..5
-    qint16 tailElimMode = 0;   // 0..3
-    qint16 batterySave = 0;    // 0..3
+    qint16 squelchLevel = 0; // 0..9
+    qint16 voicePrompt = 0;  // 0..2
+    qint16 voiceVolume = 0;  // 1..5
+    qint16 tailElimMode = 0; // 0..3
+    qint16 batterySave = 0;  // 0..3
     qint16 voxOn = 0;
     qint16 voxTone = 0;
     qint16 channelLock = 0;
     qint16 groupSelect = 0;
-    qint16 totPreAlert = 0;    // 0..10
+    qint16 totPreAlert = 0; // 0..10
     qint16 wiredClone = 0;
     qint16 noSigTailElim = 0;
-    qint16 totTime = 0;        // 0, 15, ... 240
-    qint16 totRekey = 0;       // 0..60
-    qint16 totReset = 0;       // 0..30
-    qint16 voxLevel = 0;       // 0..3
-    qint16 voxDelay = 0;       // list index 0..9
-    qint16 channelGroup = 0;   // 1..8
+    qint16 totTime = 0;      // 0, 15, ... 240
+    qint16 totRekey = 0;     // 0..60
+    qint16 totReset = 0;     // 0..30
+    qint16 voxLevel = 0;     // 0..3
+    qint16 voxDelay = 0;     // list index 0..9
+    qint16 channelGroup = 0; // 1..8
 
     static constexpr int kFieldCount = 18;
     // The 18 fields in record order (file order).
@@ -36,8 +36,8 @@ struct OptFeatures {
 };
 
 struct DtmfCode {
-    qint16 len = 0;            // 0..16 digits
-    QString digits;            // up to 16 of 0-9 A-D * #
+    qint16 len = 0; // 0..16 digits
+    QString digits; // up to 16 of 0-9 A-D * #
     bool operator==(const DtmfCode &o) const { return len == o.len && digits == o.digits; }
 };
 
@@ -51,8 +51,8 @@ struct DtmfSettings {
     qint16 callAlertMode = 0;
     qint16 groupCode = 0;
     qint16 autoResetTime = 0;
-    QString idCode;            // up to 10 digits
-    qint16 idCodeLen = 3;      // 3..10
+    QString idCode;       // up to 10 digits
+    qint16 idCodeLen = 3; // 3..10
     DtmfCode pttIdBot;
     DtmfCode pttIdEot;
     DtmfCode stunCode;
@@ -78,7 +78,7 @@ struct ScanSettings {
     quint8 priority2Group = 0;
     quint8 priority2Channel = 0;
 
-    std::array<quint8, 12> fields() const;   // record (file) order
+    std::array<quint8, 12> fields() const; // record (file) order
     void setFields(const std::array<quint8, 12> &f);
     bool operator==(const ScanSettings &o) const { return fields() == o.fields(); }
     bool operator!=(const ScanSettings &o) const { return !(*this == o); }
@@ -96,7 +96,7 @@ struct AlertSettings {
     quint8 emergencyChannel = 0;
     quint8 alarmCycle = 0;
 
-    std::array<quint8, 10> fields() const;   // record (file) order
+    std::array<quint8, 10> fields() const; // record (file) order
     void setFields(const std::array<quint8, 10> &f);
     bool operator==(const AlertSettings &o) const { return fields() == o.fields(); }
     bool operator!=(const AlertSettings &o) const { return !(*this == o); }
@@ -124,12 +124,12 @@ struct EmbeddedMessage {
 
 struct FmPreset {
     qint16 empty = 1;
-    QString freq;              // 8 digits, 3 before the point
+    QString freq; // 8 digits, 3 before the point
     bool operator==(const FmPreset &o) const { return empty == o.empty && freq == o.freq; }
 };
 
 struct TestFreqPair {
-    QString columnTwoFre;      // 8 digits, or empty / "FFFFFFFF"
+    QString columnTwoFre; // 8 digits, or empty / "FFFFFFFF"
     QString columnOneFre;
     bool operator==(const TestFreqPair &o) const
     {

@@ -30,7 +30,10 @@ inline QByteArray toSingleByte(const QString &text)
     return out;
 }
 
-inline QString fromSingleByte(const QByteArray &bytes) { return QString::fromLatin1(bytes); }
+inline QString fromSingleByte(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}
 
 // A field of exactly `width` bytes: the text, then (when shorter) a NUL and
 // blanks. Readers that drop blanks and cut at NUL get the text back, trailing

@@ -46,8 +46,14 @@ bool bandNumber(const QString &text, int pos, int *out)
 }
 } // namespace
 
-const QList<BandEntry> &bandTable() { return kBands; }
-const QList<ModelEntry> &modelTable() { return kModels; }
+const QList<BandEntry> &bandTable()
+{
+    return kBands;
+}
+const QList<ModelEntry> &modelTable()
+{
+    return kModels;
+}
 
 QStringList bandTextsByCode()
 {

@@ -12,8 +12,8 @@ struct Document;
 struct BandState {
     QString modelCode = QStringLiteral("KQ517");
     QString bandText = QStringLiteral("400 - 480 MHz");
-    int bandLow = 400;     // MHz
-    int bandHigh = 480;    // MHz
+    int bandLow = 400;  // MHz
+    int bandHigh = 480; // MHz
 
     // Sets the band text and derives the limits; an empty or malformed text
     // keeps the previous limits, since every frequency rule needs finite ones.
@@ -25,7 +25,7 @@ struct BandState {
     int bandCode() const;
 
 private:
-    bool m_unlisted = false;   // the code has no text; m_unlistedCode holds it
+    bool m_unlisted = false; // the code has no text; m_unlistedCode holds it
     int m_unlistedCode = 0;
 };
 
@@ -42,8 +42,8 @@ QStringList bandTextsForModelDialog();
 // The eighteen band texts in band-code order.
 QStringList bandTextsByCode();
 
-QString bandTextOf(int code);              // empty for a code without a text
-int bandCodeOf(const QString &text);       // 0 for an unknown text
+QString bandTextOf(int code);        // empty for a code without a text
+int bandCodeOf(const QString &text); // 0 for an unknown text
 
 struct ModelEntry {
     const char *name;
@@ -52,7 +52,7 @@ struct ModelEntry {
 const QList<ModelEntry> &modelTable();
 QStringList modelNames();
 
-extern const char kModelCode[];            // "KQ517", the code of every listed model
+extern const char kModelCode[]; // "KQ517", the code of every listed model
 
 QString modelCodeOfName(const QString &name);
 // A code other than kModelCode is its own name, or empty when it holds a

@@ -12,9 +12,9 @@ class ChannelTable;
 class LanguageTexts;
 
 struct LoadReport {
-    int numberedOutside = 0;    // records numbered outside 1..128
-    int numberedTwice = 0;      // records whose number an earlier record has
-    QList<int> badReceive;      // channel numbers whose RX is not a frequency
+    int numberedOutside = 0; // records numbered outside 1..128
+    int numberedTwice = 0;   // records whose number an earlier record has
+    QList<int> badReceive;   // channel numbers whose RX is not a frequency
 
     int count() const { return numberedOutside + numberedTwice + int(badReceive.size()); }
     bool isEmpty() const { return count() == 0; }

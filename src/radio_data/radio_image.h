@@ -2,8 +2,8 @@
 // The byte copy of radio addresses 0x0000..0x0B0F. Every access is checked
 // against the size: a read outside gives 0xFF (erased memory), a write outside
 // is dropped.
-#include <array>
 #include <QByteArray>
+#include <array>
 
 namespace m52t {
 
@@ -35,7 +35,7 @@ public:
     quint32 u32be(int offset) const
     {
         return (quint32(at(offset)) << 24) | (quint32(at(offset + 1)) << 16) |
-               (quint32(at(offset + 2)) << 8) | quint32(at(offset + 3));
+            (quint32(at(offset + 2)) << 8) | quint32(at(offset + 3));
     }
     void setU32be(int offset, quint32 v)
     {

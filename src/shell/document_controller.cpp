@@ -67,9 +67,15 @@ bool DocumentController::maybeSave()
     return saveTo(m_ctx.ws.currentFile);
 }
 
-bool DocumentController::fileNew() { return askNewDocument(false); }
+bool DocumentController::fileNew()
+{
+    return askNewDocument(false);
+}
 
-bool DocumentController::initialise() { return askNewDocument(true); }
+bool DocumentController::initialise()
+{
+    return askNewDocument(true);
+}
 
 bool DocumentController::askNewDocument(bool initAll)
 {
@@ -94,9 +100,9 @@ bool DocumentController::openWith(bool keepIdentity)
     m_views.closeAllDocumentWindows();
     bool switched = false;
     LoadReport dropped;
-    const OpenResult r = openDocument(m_ctx.ws, m_ctx.settings, m_ctx.versions, path, keepIdentity,
-                                      m_ctx.prompt, m_ctx.texts, m_ctx.programName, &switched,
-                                      &dropped);
+    const OpenResult r =
+        openDocument(m_ctx.ws, m_ctx.settings, m_ctx.versions, path, keepIdentity, m_ctx.prompt,
+                     m_ctx.texts, m_ctx.programName, &switched, &dropped);
     if (switched) {
         Q_EMIT switchedProgram();
         return false;
@@ -108,16 +114,22 @@ bool DocumentController::openWith(bool keepIdentity)
     return r == OpenResult::Opened;
 }
 
-bool DocumentController::fileOpen() { return openWith(false); }
+bool DocumentController::fileOpen()
+{
+    return openWith(false);
+}
 
-bool DocumentController::fileSpecialOpen() { return openWith(true); }
+bool DocumentController::fileSpecialOpen()
+{
+    return openWith(true);
+}
 
 bool DocumentController::fileSave()
 {
     if (m_ctx.ws.untitled)
         return fileSaveAs();
     const QString question = QLatin1Char('"') + QFileInfo(m_ctx.ws.currentFile).fileName() +
-                             QLatin1Char('"') + m_ctx.texts.text(9007);
+        QLatin1Char('"') + m_ctx.texts.text(9007);
     if (m_ctx.prompt.ask(question, MessageIcon::Question, QMessageBox::Ok | QMessageBox::Cancel,
                          QMessageBox::Ok) != QMessageBox::Ok)
         return false;

@@ -68,7 +68,7 @@ private:
     AppContext &m_ctx;
     DocumentViews &m_views;
     FileDialog m_fileDialog;
-    QTimer m_newDocTimer;   // NewDocTimer
+    QTimer m_newDocTimer; // NewDocTimer
     bool m_initAll = false;
 };
 

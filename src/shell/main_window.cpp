@@ -7,14 +7,14 @@
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_batch.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "document/data_file.h"
+#include "document/new_document.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_set_comm.h"
 #include "link/ui/radio_sessions.h"
-#include "shell/document_controller.h"
-#include "radio_data/ui/frm_model_info.h"
-#include "document/data_file.h"
 #include "radio_data/identity.h"
-#include "document/new_document.h"
+#include "radio_data/ui/frm_model_info.h"
+#include "shell/document_controller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,9 +57,15 @@ struct TreeNode {
 };
 // The pages of the tree, in order (N11 only in factory test mode).
 const TreeNode kTreeNodes[] = {
-    {"N1", 12001, pages::kChannelGrid}, {"N2", 12002, pages::kOptFeatures}, {"N4", 12004, pages::kDtmf},
-    {"N8", 12010, pages::kKeys},        {"N9", 12011, pages::kScan},        {"N10", 12012, pages::kAlert},
-    {"N11", 12013, nullptr},            {"N6", 12006, pages::kEmbMsg},      {"N7", 12007, pages::kRadioInfo},
+    {"N1", 12001, pages::kChannelGrid},
+    {"N2", 12002, pages::kOptFeatures},
+    {"N4", 12004, pages::kDtmf},
+    {"N8", 12010, pages::kKeys},
+    {"N9", 12011, pages::kScan},
+    {"N10", 12012, pages::kAlert},
+    {"N11", 12013, nullptr},
+    {"N6", 12006, pages::kEmbMsg},
+    {"N7", 12007, pages::kRadioInfo},
 };
 
 } // namespace
@@ -140,7 +146,8 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
 void FrmMain::connectCommands()
 {
     auto on = [this](const char *name, std::function<void()> slot) {
-        connect(m_actions.value(QLatin1String(name)), &QAction::triggered, this, [slot] { slot(); });
+        connect(m_actions.value(QLatin1String(name)), &QAction::triggered, this,
+                [slot] { slot(); });
     };
     on("mnuReadFromRadio", [this] { m_sessions->startRead(); });
     on("mnuWriteToRadio", [this] { m_sessions->startWrite(); });
@@ -191,8 +198,8 @@ void FrmMain::registerPage(const QString &name, PageFactory factory)
 
 // ---- building ----
 
-QAction *FrmMain::addMenuAction(QMenu *menu, const char *name, int textNumber, std::function<void()> slot,
-                                const QKeySequence &shortcut)
+QAction *FrmMain::addMenuAction(QMenu *menu, const char *name, int textNumber,
+                                std::function<void()> slot, const QKeySequence &shortcut)
 {
     auto *a = new QAction(this);
     a->setObjectName(QLatin1String(name));
@@ -218,27 +225,37 @@ void FrmMain::buildMenus()
     };
 
     QMenu *file = menu("mnuFile", 10000);
-    addMenuAction(file, "mnuFileNew", 10001, [this] { m_documents->fileNew(); }, QKeySequence::New);
-    addMenuAction(file, "mnuFileOpen", 10002, [this] { m_documents->fileOpen(); }, QKeySequence::Open);
+    addMenuAction(
+        file, "mnuFileNew", 10001, [this] { m_documents->fileNew(); }, QKeySequence::New);
+    addMenuAction(
+        file, "mnuFileOpen", 10002, [this] { m_documents->fileOpen(); }, QKeySequence::Open);
     addMenuAction(file, "mnuFileEOpen", 0, [this] { m_documents->fileSpecialOpen(); });
-    addMenuAction(file, "mnuFileSave", 10003, [this] { m_documents->fileSave(); }, QKeySequence::Save);
-    addMenuAction(file, "mnuFileSaveAs", 10004, [this] { m_documents->fileSaveAs(); }, QKeySequence::SaveAs);
+    addMenuAction(
+        file, "mnuFileSave", 10003, [this] { m_documents->fileSave(); }, QKeySequence::Save);
+    addMenuAction(
+        file, "mnuFileSaveAs", 10004, [this] { m_documents->fileSaveAs(); }, QKeySequence::SaveAs);
     file->addSeparator();
     addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print)->setEnabled(false);
     file->addSeparator();
-    addMenuAction(file, "mnuFileExit", 10006, [this] { close(); }, QKeySequence::Quit);
+    addMenuAction(
+        file, "mnuFileExit", 10006, [this] { close(); }, QKeySequence::Quit);
 
     QMenu *model = menu("mnuModel", 10100);
     addMenuAction(model, "mnuModelInfo", 10101, nullptr);
 
     m_channelMenu = menu("MnuCHEdit", 10800);
-    const char *chNames[] = {"MnuCHCut", "MnuCHCopy", "MnuCHPaste", "MnuCHInsert", "MnuCHDelete",
-                             "MnuCHMoveUp", "MnuCHMoveDown"};
-    const QKeySequence chKeys[] = {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste,
-                                   QKeySequence(Qt::Key_Insert), QKeySequence(Qt::Key_Delete),
-                                   QKeySequence(Qt::CTRL | Qt::Key_Up), QKeySequence(Qt::CTRL | Qt::Key_Down)};
+    const char *chNames[] = {"MnuCHCut",    "MnuCHCopy",   "MnuCHPaste",   "MnuCHInsert",
+                             "MnuCHDelete", "MnuCHMoveUp", "MnuCHMoveDown"};
+    const QKeySequence chKeys[] = {QKeySequence::Cut,
+                                   QKeySequence::Copy,
+                                   QKeySequence::Paste,
+                                   QKeySequence(Qt::Key_Insert),
+                                   QKeySequence(Qt::Key_Delete),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Up),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Down)};
     for (int i = 0; i < 7; ++i) {
-        QAction *a = addMenuAction(m_channelMenu, chNames[i], 10801 + i, [this, i] { requestChannelCommand(i + 1); });
+        QAction *a = addMenuAction(m_channelMenu, chNames[i], 10801 + i,
+                                   [this, i] { requestChannelCommand(i + 1); });
         // The grid handles these keys itself; the menu shows them.
         a->setShortcut(chKeys[i]);
         a->setShortcutContext(Qt::WidgetShortcut);
@@ -246,12 +263,19 @@ void FrmMain::buildMenus()
     m_channelMenu->menuAction()->setVisible(false);
 
     QMenu *edit = menu("mnuEdit", 10200);
-    addMenuAction(edit, "mnuChannelInfo", 10201, [this] { openPage(QLatin1String(pages::kChannelGrid)); });
-    addMenuAction(edit, "mnuOptFeature", 10202, [this] { openPage(QLatin1String(pages::kOptFeatures)); });
-    addMenuAction(edit, "MnuRadioFre", 10203, [this] { openPage(QLatin1String(pages::kFmRadio)); })->setVisible(false);
+    addMenuAction(edit, "mnuChannelInfo", 10201,
+                  [this] { openPage(QLatin1String(pages::kChannelGrid)); });
+    addMenuAction(edit, "mnuOptFeature", 10202,
+                  [this] { openPage(QLatin1String(pages::kOptFeatures)); });
+    addMenuAction(edit, "MnuRadioFre", 10203, [this] {
+        openPage(QLatin1String(pages::kFmRadio));
+    })->setVisible(false);
     addMenuAction(edit, "MnuDTMF", 10204, [this] { openPage(QLatin1String(pages::kDtmf)); });
-    addMenuAction(edit, "MnuTestFre", 10205, [this] { openPage(QLatin1String(pages::kTestFre)); })->setVisible(false);
-    addMenuAction(edit, "mnuEmbeddedMsg", 10206, [this] { openPage(QLatin1String(pages::kEmbMsg)); });
+    addMenuAction(edit, "MnuTestFre", 10205, [this] {
+        openPage(QLatin1String(pages::kTestFre));
+    })->setVisible(false);
+    addMenuAction(edit, "mnuEmbeddedMsg", 10206,
+                  [this] { openPage(QLatin1String(pages::kEmbMsg)); });
     addMenuAction(edit, "MnuLocalInfo", 10207, nullptr);
     addMenuAction(edit, "MnuKey", 10208, [this] { openPage(QLatin1String(pages::kKeys)); });
     addMenuAction(edit, "MnuScan", 10209, [this] { openPage(QLatin1String(pages::kScan)); });
@@ -287,12 +311,17 @@ void FrmMain::buildMenus()
     QMenu *window = menu("mnuWindow", 10600);
     addMenuAction(window, "mnuWindowCascade", 10601, [this] { arrangeCascade(); });
     addMenuAction(window, "mnuCloseAll", 10602, [this] { closeAllDocumentWindows(); });
-    addMenuAction(window, "mnuWindowTileHorizontal", 0, [this] { m_mdi->tileSubWindows(); })->setVisible(false);
-    addMenuAction(window, "mnuWindowTileVertical", 0, [this] { m_mdi->tileSubWindows(); })->setVisible(false);
+    addMenuAction(window, "mnuWindowTileHorizontal", 0, [this] {
+        m_mdi->tileSubWindows();
+    })->setVisible(false);
+    addMenuAction(window, "mnuWindowTileVertical", 0, [this] {
+        m_mdi->tileSubWindows();
+    })->setVisible(false);
     addMenuAction(window, "mnuWindowArrangeIcons", 0, nullptr)->setVisible(false);
 
     QMenu *help = menu("mnuHelp", 10700);
-    addMenuAction(help, "mnuHelpTopic", 10701, [this] { showHelp(0); }, QKeySequence::HelpContents);
+    addMenuAction(
+        help, "mnuHelpTopic", 10701, [this] { showHelp(0); }, QKeySequence::HelpContents);
     addMenuAction(help, "mnuHelpAbout", 10702, nullptr);
 }
 
@@ -311,7 +340,8 @@ void FrmMain::buildToolBar()
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    connect(m_actions.value(QStringLiteral("mnuViewToolbar")), &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    connect(m_actions.value(QStringLiteral("mnuViewToolbar")), &QAction::toggled, m_toolBar,
+            &QToolBar::setVisible);
     auto menuOf = [this](const char *name) { return m_actions.value(QLatin1String(name)); };
     addToolButton("NewFile", "document-new", [menuOf] { menuOf("mnuFileNew")->trigger(); });
     addToolButton("OpenFile", "document-open", [menuOf] { menuOf("mnuFileOpen")->trigger(); });
@@ -321,17 +351,17 @@ void FrmMain::buildToolBar()
     QAction *printMenu = menuOf("mnuFilePrint");
     QAction *printButton = menuOf("Print");
     printButton->setEnabled(printMenu->isEnabled());
-    connect(printMenu, &QAction::changed, printButton, [printMenu, printButton] {
-        printButton->setEnabled(printMenu->isEnabled());
-    });
+    connect(printMenu, &QAction::changed, printButton,
+            [printMenu, printButton] { printButton->setEnabled(printMenu->isEnabled()); });
     m_toolBar->addSeparator();
     addToolButton("ReadRadio", "go-down", [menuOf] { menuOf("mnuReadFromRadio")->trigger(); });
     addToolButton("WriteRadio", "go-up", [menuOf] { menuOf("mnuWriteToRadio")->trigger(); });
     addToolButton("CommSet", "preferences-system", [menuOf] { menuOf("mnuComm")->trigger(); });
     m_toolBar->addSeparator();
-    const char *keys[] = {"BtnCHCut", "BtnCHCopy", "BtnCHPaste", "BtnCHInsert", "BtnCHDelete",
-                          "BtnCHMoveUp", "BtnCHMoveDown"};
-    const char *icons[] = {"edit-cut", "edit-copy", "edit-paste", "list-add", "list-remove", "go-up", "go-down"};
+    const char *keys[] = {"BtnCHCut",    "BtnCHCopy",   "BtnCHPaste",   "BtnCHInsert",
+                          "BtnCHDelete", "BtnCHMoveUp", "BtnCHMoveDown"};
+    const char *icons[] = {"edit-cut",    "edit-copy", "edit-paste", "list-add",
+                           "list-remove", "go-up",     "go-down"};
     for (int i = 0; i < 7; ++i) {
         addToolButton(keys[i], icons[i], [this, i] { requestChannelCommand(i + 1); });
         m_channelButtons << m_actions.value(QLatin1String(keys[i]));
@@ -352,16 +382,27 @@ void FrmMain::buildToolBar()
     m_actions.value(QStringLiteral("BtnHex"))->setVisible(false);
 
     // Plain icons where the desktop theme has none.
-    const struct { const char *key; QStyle::StandardPixmap pixmap; } fallbacks[] = {
-        {"NewFile", QStyle::SP_FileIcon},          {"OpenFile", QStyle::SP_DialogOpenButton},
-        {"SaveFile", QStyle::SP_DialogSaveButton}, {"Print", QStyle::SP_FileDialogDetailedView},
-        {"ReadRadio", QStyle::SP_ArrowDown},       {"WriteRadio", QStyle::SP_ArrowUp},
-        {"CommSet", QStyle::SP_ComputerIcon},      {"BtnCHCut", QStyle::SP_DialogDiscardButton},
-        {"BtnCHCopy", QStyle::SP_FileLinkIcon},    {"BtnCHPaste", QStyle::SP_DialogApplyButton},
-        {"BtnCHInsert", QStyle::SP_FileDialogNewFolder}, {"BtnCHDelete", QStyle::SP_TrashIcon},
-        {"BtnCHMoveUp", QStyle::SP_ArrowUp},       {"BtnCHMoveDown", QStyle::SP_ArrowDown},
-        {"About", QStyle::SP_MessageBoxInformation}, {"btnFactory", QStyle::SP_DriveHDIcon},
-        {"btnLock", QStyle::SP_BrowserStop},       {"BtnHex", QStyle::SP_FileIcon}};
+    const struct {
+        const char *key;
+        QStyle::StandardPixmap pixmap;
+    } fallbacks[] = {{"NewFile", QStyle::SP_FileIcon},
+                     {"OpenFile", QStyle::SP_DialogOpenButton},
+                     {"SaveFile", QStyle::SP_DialogSaveButton},
+                     {"Print", QStyle::SP_FileDialogDetailedView},
+                     {"ReadRadio", QStyle::SP_ArrowDown},
+                     {"WriteRadio", QStyle::SP_ArrowUp},
+                     {"CommSet", QStyle::SP_ComputerIcon},
+                     {"BtnCHCut", QStyle::SP_DialogDiscardButton},
+                     {"BtnCHCopy", QStyle::SP_FileLinkIcon},
+                     {"BtnCHPaste", QStyle::SP_DialogApplyButton},
+                     {"BtnCHInsert", QStyle::SP_FileDialogNewFolder},
+                     {"BtnCHDelete", QStyle::SP_TrashIcon},
+                     {"BtnCHMoveUp", QStyle::SP_ArrowUp},
+                     {"BtnCHMoveDown", QStyle::SP_ArrowDown},
+                     {"About", QStyle::SP_MessageBoxInformation},
+                     {"btnFactory", QStyle::SP_DriveHDIcon},
+                     {"btnLock", QStyle::SP_BrowserStop},
+                     {"BtnHex", QStyle::SP_FileIcon}};
     for (const auto &f : fallbacks) {
         QAction *a = m_actions.value(QLatin1String(f.key));
         if (a->icon().isNull())
@@ -387,10 +428,12 @@ void FrmMain::buildTreePane()
     auto *treeBar = new QToolBar(header);
     treeBar->setObjectName(QStringLiteral("Toolbar1"));
     treeBar->setIconSize(QSize(12, 12));
-    QAction *hide = treeBar->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
+    QAction *hide =
+        treeBar->addAction(style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
     hide->setObjectName(QStringLiteral("删除"));
     m_treeHide = hide;
-    connect(hide, &QAction::triggered, this, [this] { m_actions.value(QStringLiteral("mnuTreeView"))->setChecked(false); });
+    connect(hide, &QAction::triggered, this,
+            [this] { m_actions.value(QStringLiteral("mnuTreeView"))->setChecked(false); });
     headerLayout->addWidget(m_treeLabel, 1);
     headerLayout->addWidget(treeBar);
     layout->addWidget(header);
@@ -400,14 +443,19 @@ void FrmMain::buildTreePane()
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);
     m_tree->setMinimumWidth(20);
-    connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { onTreeClicked(item); });
-    connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { onTreeClicked(item); });
+    connect(m_tree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { onTreeClicked(item); });
+    connect(m_tree, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem *item) { onTreeClicked(item); });
     layout->addWidget(m_tree, 1);
 }
 
 // ---- captions ----
 
-QString FrmMain::modelName() const { return modelNameOf(m_ctx.ws.band.modelCode, m_ctx.ws.band.bandText); }
+QString FrmMain::modelName() const
+{
+    return modelNameOf(m_ctx.ws.band.modelCode, m_ctx.ws.band.bandText);
+}
 
 QString FrmMain::portText() const
 {
@@ -425,8 +473,8 @@ void FrmMain::showMainTxt()
 {
     const QString file = QFileInfo(m_ctx.ws.currentFile).fileName();
     setWindowTitle(m_ctx.texts.text(12000) + QLatin1Char('[') + modelName() + QLatin1Char(':') +
-                   m_ctx.ws.band.bandText + QStringLiteral("][") + m_ctx.texts.text(12009) + QLatin1Char(':') +
-                   file + QLatin1Char(']'));
+                   m_ctx.ws.band.bandText + QStringLiteral("][") + m_ctx.texts.text(12009) +
+                   QLatin1Char(':') + file + QLatin1Char(']'));
     m_treeLabel->setText(modelName());
     if (m_tree->topLevelItemCount() > 0)
         m_tree->topLevelItem(0)->setText(0, modelName());
@@ -459,27 +507,38 @@ void FrmMain::captions()
     // The pane's own close button hides it, as the View menu entry does.
     m_treeHide->setText(t.text(10501));
     m_treeHide->setToolTip(t.text(10501));
-    m_actions.value(QStringLiteral("mnuWindowTileHorizontal"))->setText(QStringLiteral("Tile Windows &Horizontally"));
-    m_actions.value(QStringLiteral("mnuWindowTileVertical"))->setText(QStringLiteral("Tile Windows &Vertically"));
-    m_actions.value(QStringLiteral("mnuWindowArrangeIcons"))->setText(QStringLiteral("&Arrange Icons"));
+    m_actions.value(QStringLiteral("mnuWindowTileHorizontal"))
+        ->setText(QStringLiteral("Tile Windows &Horizontally"));
+    m_actions.value(QStringLiteral("mnuWindowTileVertical"))
+        ->setText(QStringLiteral("Tile Windows &Vertically"));
+    m_actions.value(QStringLiteral("mnuWindowArrangeIcons"))
+        ->setText(QStringLiteral("&Arrange Icons"));
     // Tool tips in the order of the buttons.
-    const char *tipKeys[] = {"NewFile", "OpenFile", "SaveFile", "Print", "ReadRadio", "CommSet", "WriteRadio",
-                             "About", "BtnCHCut", "BtnCHCopy", "BtnCHPaste", "BtnCHInsert", "BtnCHDelete",
-                             "BtnCHMoveUp", "BtnCHMoveDown", "btnFactory", "btnLock", "BtnHex"};
+    const char *tipKeys[] = {
+        "NewFile",     "OpenFile",    "SaveFile",      "Print",      "ReadRadio",  "CommSet",
+        "WriteRadio",  "About",       "BtnCHCut",      "BtnCHCopy",  "BtnCHPaste", "BtnCHInsert",
+        "BtnCHDelete", "BtnCHMoveUp", "BtnCHMoveDown", "btnFactory", "btnLock",    "BtnHex"};
     for (int i = 0; i < 18; ++i) {
         QAction *a = m_actions.value(QLatin1String(tipKeys[i]));
         a->setText(t.text(11000 + i));
         a->setToolTip(t.text(11000 + i));
     }
     // Entries whose page is not part of this build stay visible but disabled.
-    const struct { const char *action; const char *page; } pageActions[] = {
-        {"mnuChannelInfo", pages::kChannelGrid}, {"mnuOptFeature", pages::kOptFeatures},
-        {"MnuDTMF", pages::kDtmf},               {"mnuEmbeddedMsg", pages::kEmbMsg},
-        {"MnuKey", pages::kKeys},                {"MnuScan", pages::kScan},
-        {"MnuAlert", pages::kAlert},             {"MnuRadioFre", pages::kFmRadio},
-        {"MnuTestFre", pages::kTestFre}};
+    const struct {
+        const char *action;
+        const char *page;
+    } pageActions[] = {{"mnuChannelInfo", pages::kChannelGrid},
+                       {"mnuOptFeature", pages::kOptFeatures},
+                       {"MnuDTMF", pages::kDtmf},
+                       {"mnuEmbeddedMsg", pages::kEmbMsg},
+                       {"MnuKey", pages::kKeys},
+                       {"MnuScan", pages::kScan},
+                       {"MnuAlert", pages::kAlert},
+                       {"MnuRadioFre", pages::kFmRadio},
+                       {"MnuTestFre", pages::kTestFre}};
     for (const auto &p : pageActions)
-        m_actions.value(QLatin1String(p.action))->setEnabled(m_factories.contains(QLatin1String(p.page)));
+        m_actions.value(QLatin1String(p.action))
+            ->setEnabled(m_factories.contains(QLatin1String(p.page)));
     m_tree->setAccessibleName(t.text(12000));
     m_mdi->setAccessibleName(t.text(12000));
     m_toolBar->setAccessibleName(t.text(12000));
@@ -578,16 +637,24 @@ void FrmMain::closeAllDocumentWindows()
     m_ctx.editor.setReplacingDocument(false);
 }
 
-void FrmMain::arrangeCascade() { m_mdi->cascadeSubWindows(); }
+void FrmMain::arrangeCascade()
+{
+    m_mdi->cascadeSubWindows();
+}
 
 void FrmMain::updateCommandEnabling(int channelNo)
 {
     const CommandEnabling e = m_channelCommands->enabling(channelNo);
-    const struct { const char *menu, *button; ChannelCommand command; } entries[] = {
-        {"MnuCHCut", "BtnCHCut", ChannelCommand::Cut},         {"MnuCHCopy", "BtnCHCopy", ChannelCommand::Copy},
-        {"MnuCHPaste", "BtnCHPaste", ChannelCommand::Paste},   {"MnuCHInsert", "BtnCHInsert", ChannelCommand::Insert},
-        {"MnuCHDelete", "BtnCHDelete", ChannelCommand::Delete}, {"MnuCHMoveUp", "BtnCHMoveUp", ChannelCommand::MoveUp},
-        {"MnuCHMoveDown", "BtnCHMoveDown", ChannelCommand::MoveDown}};
+    const struct {
+        const char *menu, *button;
+        ChannelCommand command;
+    } entries[] = {{"MnuCHCut", "BtnCHCut", ChannelCommand::Cut},
+                   {"MnuCHCopy", "BtnCHCopy", ChannelCommand::Copy},
+                   {"MnuCHPaste", "BtnCHPaste", ChannelCommand::Paste},
+                   {"MnuCHInsert", "BtnCHInsert", ChannelCommand::Insert},
+                   {"MnuCHDelete", "BtnCHDelete", ChannelCommand::Delete},
+                   {"MnuCHMoveUp", "BtnCHMoveUp", ChannelCommand::MoveUp},
+                   {"MnuCHMoveDown", "BtnCHMoveDown", ChannelCommand::MoveDown}};
     for (const auto &entry : entries) {
         const bool on = e.isEnabled(entry.command);
         m_actions.value(QLatin1String(entry.menu))->setEnabled(on);
@@ -616,8 +683,9 @@ void FrmMain::showHelp(int context)
     const QUrl url = helpPageUrl(m_ctx.settings, context);
     // The system's browser only when asked for (and when there is one); the
     // program's own help window always works.
-    if (readSetup(m_ctx.settings, QStringLiteral("HelpInBrowser")).trimmed() == QLatin1String("1") && m_openUrl &&
-        m_openUrl(url))
+    if (readSetup(m_ctx.settings, QStringLiteral("HelpInBrowser")).trimmed() ==
+            QLatin1String("1") &&
+        m_openUrl && m_openUrl(url))
         return;
     if (!m_help)
         m_help = new FrmHelp(m_ctx, this);
@@ -692,7 +760,10 @@ void FrmMain::showDocument()
     arrangeCascade();
 }
 
-void FrmMain::refreshCaption() { captions(); }
+void FrmMain::refreshCaption()
+{
+    captions();
+}
 
 // ---- protected modes ----
 
@@ -711,7 +782,8 @@ void FrmMain::updateProtectedModeUi()
     lock->setChecked(m_ctx.settings.lock);
     m_actions.value(QStringLiteral("MnuCHBatch"))->setVisible(!m_ctx.settings.lock);
     m_actions.value(QStringLiteral("mnuTestData"))->setVisible(m_ctx.settings.factoryTestMode);
-    m_actions.value(QStringLiteral("MnuLocalInfo"))->setEnabled(m_factories.contains(QLatin1String(pages::kRadioInfo)));
+    m_actions.value(QStringLiteral("MnuLocalInfo"))
+        ->setEnabled(m_factories.contains(QLatin1String(pages::kRadioInfo)));
 }
 
 void FrmMain::toggleFactory(bool on)
@@ -788,8 +860,10 @@ void FrmMain::fitFirstStart()
     const QSize frame = frameGeometry().size() - geometry().size();
     wanted = wanted.boundedTo(area.size() - frame);
     QPoint topLeft = pos();
-    topLeft.setX(qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - wanted.width() - frame.width())));
-    topLeft.setY(qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - wanted.height() - frame.height())));
+    topLeft.setX(
+        qMax(area.left(), qMin(topLeft.x(), area.right() + 1 - wanted.width() - frame.width())));
+    topLeft.setY(
+        qMax(area.top(), qMin(topLeft.y(), area.bottom() + 1 - wanted.height() - frame.height())));
     setGeometry(QRect(topLeft, wanted));
 }
 
@@ -816,7 +890,7 @@ void FrmMain::recaptionIfLanguageChanged()
     loadTree();
     closeAllDocumentWindows();
     if (m_help)
-        m_help->deleteLater();   // the next help opens in the new language
+        m_help->deleteLater(); // the next help opens in the new language
     openPage(QLatin1String(pages::kChannelGrid));
 }
 

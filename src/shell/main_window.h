@@ -90,7 +90,10 @@ public:
     // For the channel commands: runs command code (1 cut .. 7 move down, 8 habits)
     // 20 ms later, as the menus do.
     void requestChannelCommand(int code);
-    void setChannelCommandRunner(std::function<void(int code)> runner) { m_runChannelCommand = std::move(runner); }
+    void setChannelCommandRunner(std::function<void(int code)> runner)
+    {
+        m_runChannelCommand = std::move(runner);
+    }
     // The clipboard and the commands of the channel-edit menu.
     ChannelCommandRunner &channelCommands() { return *m_channelCommands; }
 
@@ -107,7 +110,8 @@ private:
     void connectCommands();
     void buildToolBar();
     void buildTreePane();
-    QAction *addMenuAction(QMenu *menu, const char *name, int textNumber, std::function<void()> slot,
+    QAction *addMenuAction(QMenu *menu, const char *name, int textNumber,
+                           std::function<void()> slot,
                            const QKeySequence &shortcut = QKeySequence());
     void addToolButton(const char *key, const char *icon, std::function<void()> slot);
     void onTreeClicked(QTreeWidgetItem *item);
@@ -140,18 +144,18 @@ private:
     QLabel *m_panel1 = nullptr;
     QLabel *m_panel2 = nullptr;
     QLabel *m_panel3 = nullptr;
-    int m_statusNumber = 0;                     // panel 1: text number, or 0 for...
-    QString m_statusText;                       // ...this fixed text (else its %1)
-    QHash<QString, QAction *> m_actions;        // menus and toolbar by name / key
+    int m_statusNumber = 0;              // panel 1: text number, or 0 for...
+    QString m_statusText;                // ...this fixed text (else its %1)
+    QHash<QString, QAction *> m_actions; // menus and toolbar by name / key
     QHash<QString, QMenu *> m_menus;
     QHash<QString, PageFactory> m_factories;
-    QList<QAction *> m_channelButtons;          // toolbar buttons of the channel commands
+    QList<QAction *> m_channelButtons; // toolbar buttons of the channel commands
 
-    QTimer m_chEditTimer;                       // TimerCHEdit
+    QTimer m_chEditTimer; // TimerCHEdit
     int m_pendingChannelCommand = 0;
     std::function<void(int)> m_runChannelCommand;
-    bool m_protectedModesShown = false;   // the mode buttons (factory test mode at load)
-    bool m_firstStart = false;            // no placement saved yet
+    bool m_protectedModesShown = false; // the mode buttons (factory test mode at load)
+    bool m_firstStart = false;          // no placement saved yet
     QRect m_screenArea;
     DocumentController *m_documents = nullptr;
     std::function<bool(const QUrl &)> m_openUrl;

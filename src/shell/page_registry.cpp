@@ -1,24 +1,25 @@
 #include "shell/page_registry.h"
 #include "app/ui/app_context.h"
-#include "shell/main_window.h"
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "link/demo_radio.h"
+#include "shell/main_window.h"
 
 namespace m52t::gui {
 
 void registerPages(FrmMain &window)
 {
-    window.registerPage(QLatin1String(pages::kChannelGrid), [&window](AppContext &ctx, Shell &shell) -> Page * {
-        auto *grid = new frmCommChInfo(ctx, shell);
-        QObject::connect(grid, &frmCommChInfo::channelCommandRequested, &window,
-                         [&window](int code) { window.requestChannelCommand(code); });
-        return grid;
-    });
-    window.registerPage(QLatin1String(pages::kChannelEdit), [](AppContext &ctx, Shell &shell) -> Page * {
-        return new FrmCHInfoEdit(ctx, shell);
-    });
+    window.registerPage(
+        QLatin1String(pages::kChannelGrid), [&window](AppContext &ctx, Shell &shell) -> Page * {
+            auto *grid = new frmCommChInfo(ctx, shell);
+            QObject::connect(grid, &frmCommChInfo::channelCommandRequested, &window,
+                             [&window](int code) { window.requestChannelCommand(code); });
+            return grid;
+        });
+    window.registerPage(
+        QLatin1String(pages::kChannelEdit),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmCHInfoEdit(ctx, shell); });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
         if (!window.page(QLatin1String(pages::kChannelGrid))) {

@@ -6,8 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <csignal>
-#include <poll.h>
 #include <cstdio>
+#include <poll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -56,7 +56,8 @@ int main(int argc, char **argv)
         poll(&p, 1, -1);
     }
     if (!options.saveFile.isEmpty() && !radio.saveImage(options.saveFile, &error)) {
-        fprintf(stderr, "m52t-sim: cannot save %s: %s\n", qPrintable(options.saveFile), qPrintable(error));
+        fprintf(stderr, "m52t-sim: cannot save %s: %s\n", qPrintable(options.saveFile),
+                qPrintable(error));
         return 1;
     }
     return 0;

@@ -53,11 +53,16 @@ void TestAppSettings::rootFolder_data()
 {
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("root");
-    QTest::newRow("nested") << "/opt/m52t/V200" << "/opt/m52t";
-    QTest::newRow("trailing separator") << "/opt/m52t/V200/" << "/opt/m52t";
-    QTest::newRow("only first separator") << "/V200" << "/V200";
-    QTest::newRow("no separator") << "V200" << "V200";
-    QTest::newRow("windows form") << "C:\\Prog\\V200" << "C:\\Prog";
+    QTest::newRow("nested") << "/opt/m52t/V200"
+                            << "/opt/m52t";
+    QTest::newRow("trailing separator") << "/opt/m52t/V200/"
+                                        << "/opt/m52t";
+    QTest::newRow("only first separator") << "/V200"
+                                          << "/V200";
+    QTest::newRow("no separator") << "V200"
+                                  << "V200";
+    QTest::newRow("windows form") << "C:\\Prog\\V200"
+                                  << "C:\\Prog";
 }
 
 void TestAppSettings::rootFolder()
@@ -93,9 +98,11 @@ void TestAppSettings::firstRunDefaultsAndWriteBack()
     // The file now exists with every key, and the next run is not a first run.
     IniFile ini(s.mySetupPath());
     QVERIFY(ini.exists());
-    QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("IsFirstRun")), QStringLiteral("0"));
+    QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("IsFirstRun")),
+             QStringLiteral("0"));
     QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("comPort")), QStringLiteral("1"));
-    QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("CurrentLanguage")), QStringLiteral("1"));
+    QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("CurrentLanguage")),
+             QStringLiteral("1"));
     for (const char *key : {"Handshaking", "StopBit", "Lock", "Factory"})
         QCOMPARE(ini.value(QStringLiteral("language"), QLatin1String(key)), QStringLiteral("0"));
 
@@ -119,18 +126,23 @@ void TestAppSettings::languageChoice_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("written");
     QTest::newRow("first run on PRC system, no factory mode: English")
-        << QByteArray("[language]\nIsFirstRun=1\n") << true << false << 1 << "english.ini" << "1";
+        << QByteArray("[language]\nIsFirstRun=1\n") << true << false << 1 << "english.ini"
+        << "1";
     QTest::newRow("first run on PRC system in factory mode: Chinese")
-        << QByteArray("[language]\nIsFirstRun=1\n") << true << true << 2 << "chinese.ini" << "2";
+        << QByteArray("[language]\nIsFirstRun=1\n") << true << true << 2 << "chinese.ini"
+        << "2";
     QTest::newRow("later run keeps Chinese whatever the locale")
         << QByteArray("[language]\nIsFirstRun=0\nCurrentLanguage=2\n") << false << false << 2
-        << "chinese.ini" << "2";
+        << "chinese.ini"
+        << "2";
     QTest::newRow("unknown language keeps the default file and is written back")
         << QByteArray("[language]\nIsFirstRun=0\nCurrentLanguage=3\n") << false << false << 3
-        << "english.ini" << "3";
+        << "english.ini"
+        << "3";
     QTest::newRow("first run ignores a stored language")
         << QByteArray("[language]\nIsFirstRun=1\nCurrentLanguage=2\n") << false << false << 1
-        << "english.ini" << "1";
+        << "english.ini"
+        << "1";
 }
 
 void TestAppSettings::languageChoice()
@@ -153,15 +165,17 @@ void TestAppSettings::languageChoice()
     QCOMPARE(s.languageFile, file);
     IniFile ini(s.mySetupPath());
     QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("CurrentLanguage")), written);
-    QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("IsFirstRun")), QStringLiteral("0"));
+    QCOMPARE(ini.value(QStringLiteral("language"), QStringLiteral("IsFirstRun")),
+             QStringLiteral("0"));
 }
 
 void TestAppSettings::nonNumericKeysGiveDefaults()
 {
     QTemporaryDir dir;
     AppSettings s = settingsIn(dir);
-    writeSetup(s, "[language]\nIsFirstRun=0\ncomPort=COM3\nLock=yes\nFactory=1\nCurrentLanguage=1\n"
-                  "comPortName=/dev/ttyUSB0\n");
+    writeSetup(s,
+               "[language]\nIsFirstRun=0\ncomPort=COM3\nLock=yes\nFactory=1\nCurrentLanguage=1\n"
+               "comPortName=/dev/ttyUSB0\n");
     loadStartupSettings(s, false);
     QCOMPARE(s.comPort, qint16(1));
     QCOMPARE(s.lock, qint16(0));
@@ -186,9 +200,11 @@ void TestAppSettings::iniEditKeepsOtherContent()
     QVERIFY(ini.save());
     IniFile back(path);
     QCOMPARE(back.value(QStringLiteral("Other"), QStringLiteral("x")), QStringLiteral("1"));
-    QCOMPARE(back.value(QStringLiteral("language"), QStringLiteral("comPort")), QStringLiteral("7"));
+    QCOMPARE(back.value(QStringLiteral("language"), QStringLiteral("comPort")),
+             QStringLiteral("7"));
     QCOMPARE(back.value(QStringLiteral("language"), QStringLiteral("Lock")), QStringLiteral("1"));
-    QCOMPARE(back.value(QStringLiteral("language"), QStringLiteral("Factory")), QStringLiteral("0"));
+    QCOMPARE(back.value(QStringLiteral("language"), QStringLiteral("Factory")),
+             QStringLiteral("0"));
     QCOMPARE(back.value(QStringLiteral("new"), QStringLiteral("K")), QStringLiteral("v"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -232,7 +248,7 @@ void TestAppSettings::batchFlagsFile()
     std::array<quint8, 20> ones;
     ones.fill(1);
     QCOMPARE(loadBatchFlags(path), ones);
-    QCOMPARE(QFileInfo(path).size(), 20);   // created when missing
+    QCOMPARE(QFileInfo(path).size(), 20); // created when missing
     std::array<quint8, 20> some{};
     some[0] = 1;
     some[19] = 1;
@@ -247,12 +263,14 @@ void TestAppSettings::factoryMarker_data()
     QTest::newRow("exact") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun") << true;
     QTest::newRow("trailing blanks") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun   ") << true;
     QTest::newRow("cut at NUL") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\0junk", 35) << true;
-    QTest::newRow("blanks, then NUL") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun  \0\r\n", 35) << true;
+    QTest::newRow("blanks, then NUL")
+        << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun  \0\r\n", 35) << true;
     QTest::newRow("other case") << QByteArray("gj608_9935_Ylgxgmq_ZoafnBaecUun") << false;
     QTest::newRow("trailing CR LF") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\r\n") << false;
     QTest::newRow("trailing LF") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\n") << false;
     QTest::newRow("trailing CR") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\r") << false;
-    QTest::newRow("line break, then blanks") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\n  ") << false;
+    QTest::newRow("line break, then blanks")
+        << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\n  ") << false;
     QTest::newRow("trailing tab") << QByteArray("GJ608_9935_Ylgxgmq_ZoafnBaecUun\t") << false;
     QTest::newRow("leading blank") << QByteArray(" GJ608_9935_Ylgxgmq_ZoafnBaecUun") << false;
     QTest::newRow("empty") << QByteArray() << false;

@@ -51,7 +51,8 @@ void TestFileIo::failureKeepsOldFile_data()
     QTest::newRow("short write of nothing") << int(FailTarget::ShortWrite) << qint64(0);
     QTest::newRow("flush fails after 4096 bytes") << int(FailTarget::FlushFails) << qint64(4096);
     QTest::newRow("flush fails with nothing written") << int(FailTarget::FlushFails) << qint64(0);
-    QTest::newRow("error recorded, every call succeeded") << int(FailTarget::ErrorOnly) << qint64(8597);
+    QTest::newRow("error recorded, every call succeeded")
+        << int(FailTarget::ErrorOnly) << qint64(8597);
     QTest::newRow("commit fails") << int(FailTarget::CommitFails) << qint64(8597);
     QTest::newRow("open fails") << int(FailTarget::OpenFails) << qint64(8597);
 }
@@ -78,20 +79,20 @@ void TestFileIo::fullFileSystem()
     // A real full file system, where the machine lets a test mount one.
     QTemporaryDir mountPoint;
     QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
-    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit ||
+        mount.exitCode() != 0)
         QSKIP("a tmpfs cannot be mounted here");
-    const auto unmount = qScopeGuard([&] {
-        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
-    });
+    const auto unmount =
+        qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
     const QString path = mountPoint.filePath(QStringLiteral("kept.dat"));
     const QByteArray old(8597, 'o');
     QVERIFY(writeFileAtomically(path, old));
     QFile filler(mountPoint.filePath(QStringLiteral("filler")));
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(1024, 'f')) == 1024) {
-    }
+    while (filler.write(QByteArray(1024, 'f')) == 1024) {}
     filler.close();
 
     QString why;

@@ -26,7 +26,8 @@ QString readPage(const QString &path)
 
 QStringList pagesOf(const QString &language)
 {
-    return QDir(kHelpDir + QLatin1Char('/') + language).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    return QDir(kHelpDir + QLatin1Char('/') + language)
+        .entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
 
 QSet<QString> idsOf(const QString &html)
@@ -67,9 +68,9 @@ void TestHelpPages::contextPagesExist_data()
 {
     QTest::addColumn<QString>("page");
     // Help buttons open these context numbers; the other windows by name.
-    for (const char *page : {"index", "3100", "3200", "3300", "3400", "3500", "3600", "3700", "3800", "frmMain",
-                             "FrmCHInfoEdit", "FrmHabits", "FrmCHBatch", "FrmSetComm", "FrmModelInfo",
-                             "FrmSetLanguage", "FrmProgress"})
+    for (const char *page : {"index", "3100", "3200", "3300", "3400", "3500", "3600", "3700",
+                             "3800", "frmMain", "FrmCHInfoEdit", "FrmHabits", "FrmCHBatch",
+                             "FrmSetComm", "FrmModelInfo", "FrmSetLanguage", "FrmProgress"})
         QTest::newRow(page) << QString::fromLatin1(page);
 }
 
@@ -77,7 +78,8 @@ void TestHelpPages::contextPagesExist()
 {
     QFETCH(QString, page);
     for (const char *language : kLanguages)
-        QVERIFY2(QFileInfo::exists(QStringLiteral("%1/%2/%3.html").arg(kHelpDir, QLatin1String(language), page)),
+        QVERIFY2(QFileInfo::exists(
+                     QStringLiteral("%1/%2/%3.html").arg(kHelpDir, QLatin1String(language), page)),
                  qPrintable(QLatin1String(language) + QLatin1Char('/') + page));
 }
 
@@ -90,7 +92,10 @@ void TestHelpPages::pageRows()
                 << QStringLiteral("%1/%2/%3").arg(kHelpDir, QLatin1String(language), page);
 }
 
-void TestHelpPages::wellFormed_data() { pageRows(); }
+void TestHelpPages::wellFormed_data()
+{
+    pageRows();
+}
 
 void TestHelpPages::wellFormed()
 {
@@ -105,9 +110,11 @@ void TestHelpPages::wellFormed()
 
     // Every element is closed in order (void elements excepted), and no
     // bare "<" or "&" slips into the text.
-    static const QSet<QString> voidElements = {QStringLiteral("meta"), QStringLiteral("link"), QStringLiteral("br"),
-                                               QStringLiteral("img"), QStringLiteral("hr")};
-    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z][a-zA-Z0-9]*)\\b[^<>]*>|<!DOCTYPE html>"));
+    static const QSet<QString> voidElements = {QStringLiteral("meta"), QStringLiteral("link"),
+                                               QStringLiteral("br"), QStringLiteral("img"),
+                                               QStringLiteral("hr")};
+    static const QRegularExpression tag(
+        QStringLiteral("<(/?)([a-zA-Z][a-zA-Z0-9]*)\\b[^<>]*>|<!DOCTYPE html>"));
     QStringList open;
     QString text = html;
     for (auto m = tag.globalMatch(html); m.hasNext();) {
@@ -118,8 +125,9 @@ void TestHelpPages::wellFormed()
         if (match.captured(1).isEmpty()) {
             open << name;
         } else {
-            QVERIFY2(!open.isEmpty() && open.last() == name,
-                     qPrintable(QStringLiteral("</%1> at %2").arg(name).arg(match.capturedStart())));
+            QVERIFY2(
+                !open.isEmpty() && open.last() == name,
+                qPrintable(QStringLiteral("</%1> at %2").arg(name).arg(match.capturedStart())));
             open.removeLast();
         }
     }
@@ -132,7 +140,10 @@ void TestHelpPages::wellFormed()
     QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
 }
 
-void TestHelpPages::linksResolve_data() { pageRows(); }
+void TestHelpPages::linksResolve_data()
+{
+    pageRows();
+}
 
 void TestHelpPages::linksResolve()
 {
@@ -142,7 +153,7 @@ void TestHelpPages::linksResolve()
     int links = 0;
     for (auto m = href.globalMatch(html); m.hasNext();) {
         const QString target = m.next().captured(1);
-        QVERIFY2(!target.contains(QLatin1String("://")), qPrintable(target));   // help works offline
+        QVERIFY2(!target.contains(QLatin1String("://")), qPrintable(target)); // help works offline
         const QString file = target.section(QLatin1Char('#'), 0, 0);
         const QString fragment = target.section(QLatin1Char('#'), 1);
         const QString resolved = file.isEmpty() ? path : QFileInfo(path).dir().filePath(file);
@@ -151,7 +162,7 @@ void TestHelpPages::linksResolve()
             QVERIFY2(idsOf(readPage(resolved)).contains(fragment), qPrintable(target));
         ++links;
     }
-    QVERIFY(links >= 3);   // contents, other language, style
+    QVERIFY(links >= 3); // contents, other language, style
 }
 
 void TestHelpPages::installedWithTheProgram()

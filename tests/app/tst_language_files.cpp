@@ -17,53 +17,108 @@ const char *const kLanguageDir = M52T_SOURCE_DIR "/resources/language/";
 const char *const kFiles[] = {"english.ini", "chinese.ini"};
 
 // Text numbers the windows, messages and printouts use, as inclusive ranges.
-struct Range { int first; int last; };
+struct Range {
+    int first;
+    int last;
+};
 const Range kNamedTexts[] = {
     // messages, standard buttons, progress and version texts
-    {9001, 9010}, {9012, 9012}, {9014, 9014}, {9016, 9019}, {9021, 9021}, {9023, 9023},
-    {9025, 9033}, {9060, 9065},
+    {9001, 9010},
+    {9012, 9012},
+    {9014, 9014},
+    {9016, 9019},
+    {9021, 9021},
+    {9023, 9023},
+    {9025, 9033},
+    {9060, 9065},
     // menus
-    {10000, 10006}, {10100, 10101}, {10200, 10212}, {10300, 10303}, {10400, 10403},
-    {10500, 10503}, {10600, 10602}, {10700, 10702}, {10800, 10808},
+    {10000, 10006},
+    {10100, 10101},
+    {10200, 10212},
+    {10300, 10303},
+    {10400, 10403},
+    {10500, 10503},
+    {10600, 10602},
+    {10700, 10702},
+    {10800, 10808},
     // tool tips
     {11000, 11017},
     // main window: title, tree, status bar
-    {12000, 12002}, {12004, 12004}, {12006, 12013},
+    {12000, 12002},
+    {12004, 12004},
+    {12006, 12013},
     // model dialog
     {13000, 13002},
     // channel grid
-    {14001, 14023}, {14050, 14050}, {14100, 14100},
+    {14001, 14023},
+    {14050, 14050},
+    {14100, 14100},
     // channel edit dialog
-    {15000, 15022}, {15029, 15035}, {15037, 15046}, {15050, 15051}, {15100, 15100},
+    {15000, 15022},
+    {15029, 15035},
+    {15037, 15046},
+    {15050, 15051},
+    {15100, 15100},
     // optional features
-    {16000, 16012}, {16020, 16025}, {16036, 16036}, {16040, 16048}, {16300, 16301},
+    {16000, 16012},
+    {16020, 16025},
+    {16036, 16036},
+    {16040, 16048},
+    {16300, 16301},
     // FM radio presets
     {17000, 17002},
     // DTMF
-    {18000, 18000}, {18002, 18009}, {18011, 18011}, {18014, 18019}, {18022, 18022},
-    {18030, 18030}, {18040, 18040}, {18043, 18045},
+    {18000, 18000},
+    {18002, 18009},
+    {18011, 18011},
+    {18014, 18019},
+    {18022, 18022},
+    {18030, 18030},
+    {18040, 18040},
+    {18043, 18045},
     // test frequencies, embedded message, radio information, port, language, password, about
-    {19000, 19005}, {20000, 20000}, {21000, 21016}, {22000, 22003}, {23000, 23003},
-    {23100, 23101}, {24000, 24005},
+    {19000, 19005},
+    {20000, 20000},
+    {21000, 21016},
+    {22000, 22003},
+    {23000, 23003},
+    {23100, 23101},
+    {24000, 24005},
     // keys, with the 23 key function names
-    {25000, 25006}, {25040, 25062},
+    {25000, 25006},
+    {25040, 25062},
     // scan, alarm
-    {26000, 26010}, {26030, 26035}, {27000, 27011}, {27030, 27038},
+    {26000, 26010},
+    {26030, 26035},
+    {27000, 27011},
+    {27030, 27038},
     // paste/delete question and user habits
     {28000, 28011},
     // batch channel setup
-    {29000, 29030}, {29040, 29046}, {29050, 29060}, {29099, 29099},
+    {29000, 29030},
+    {29040, 29046},
+    {29050, 29060},
+    {29099, 29099},
     // printing
-    {29200, 29200}, {29210, 29212}, {29220, 29223}, {29230, 29230}, {29250, 29257},
+    {29200, 29200},
+    {29210, 29212},
+    {29220, 29223},
+    {29230, 29230},
+    {29250, 29257},
     {29270, 29270},
 };
 
-struct Entry { QString section; QString key; QString value; int line; };
+struct Entry {
+    QString section;
+    QString key;
+    QString value;
+    int line;
+};
 
 struct ParsedFile {
-    QString error;          // empty when the file could be read and decoded
+    QString error; // empty when the file could be read and decoded
     QByteArray raw;
-    QList<Entry> entries;   // in file order
+    QList<Entry> entries; // in file order
 };
 
 // Reads the file the way a private-profile reader sees it, keeping the order.
@@ -140,9 +195,11 @@ void TestLanguageFiles::fileFormat()
     // Every line break is CR LF.
     for (qsizetype i = 0; i < file.raw.size(); ++i) {
         if (file.raw.at(i) == '\n')
-            QVERIFY2(i > 0 && file.raw.at(i - 1) == '\r', qPrintable(QStringLiteral("bare LF at byte %1").arg(i)));
+            QVERIFY2(i > 0 && file.raw.at(i - 1) == '\r',
+                     qPrintable(QStringLiteral("bare LF at byte %1").arg(i)));
         if (file.raw.at(i) == '\r')
-            QVERIFY2(i + 1 < file.raw.size() && file.raw.at(i + 1) == '\n', qPrintable(QStringLiteral("bare CR at byte %1").arg(i)));
+            QVERIFY2(i + 1 < file.raw.size() && file.raw.at(i + 1) == '\n',
+                     qPrintable(QStringLiteral("bare CR at byte %1").arg(i)));
     }
 }
 
@@ -156,7 +213,8 @@ void TestLanguageFiles::namedTextsPresent()
         for (int n = r.first; n <= r.last; ++n)
             if (texts.text(n).isEmpty())
                 missing << QString::number(n);
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("empty or missing: ") + missing.join(QLatin1Char(' '))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("empty or missing: ") + missing.join(QLatin1Char(' '))));
 }
 
 void TestLanguageFiles::keysInTheirSections()
@@ -171,7 +229,8 @@ void TestLanguageFiles::keysInTheirSections()
         const QString where = QStringLiteral("line %1: [%2] %3").arg(e.line).arg(e.section, e.key);
         bool ok = false;
         const int number = e.key.toInt(&ok);
-        QVERIFY2(ok && number >= 0 && QString::number(number) == e.key, qPrintable(where + QStringLiteral(" is not a text number")));
+        QVERIFY2(ok && number >= 0 && QString::number(number) == e.key,
+                 qPrintable(where + QStringLiteral(" is not a text number")));
         QVERIFY2(!e.value.isEmpty(), qPrintable(where + QStringLiteral(" has no text")));
         QCOMPARE(e.section, LanguageTexts::sectionOf(number));
         const QString id = e.section + QLatin1Char('\n') + e.key;
@@ -196,8 +255,12 @@ void TestLanguageFiles::sameKeysInBothFiles()
     QStringList onlyChinese = QSet<QString>(keys[1]).subtract(keys[0]).values();
     onlyEnglish.sort();
     onlyChinese.sort();
-    QVERIFY2(onlyEnglish.isEmpty(), qPrintable(QStringLiteral("only in english.ini: ") + onlyEnglish.join(QStringLiteral(", "))));
-    QVERIFY2(onlyChinese.isEmpty(), qPrintable(QStringLiteral("only in chinese.ini: ") + onlyChinese.join(QStringLiteral(", "))));
+    QVERIFY2(onlyEnglish.isEmpty(),
+             qPrintable(QStringLiteral("only in english.ini: ") +
+                        onlyEnglish.join(QStringLiteral(", "))));
+    QVERIFY2(onlyChinese.isEmpty(),
+             qPrintable(QStringLiteral("only in chinese.ini: ") +
+                        onlyChinese.join(QStringLiteral(", "))));
 }
 
 // Texts whose exact wording other code relies on.
@@ -205,7 +268,7 @@ void TestLanguageFiles::sampleTexts()
 {
     const LanguageTexts english(filePath("english.ini"));
     const LanguageTexts chinese(filePath("chinese.ini"));
-    QCOMPARE(english.text(22002), QStringLiteral("COM"));       // followed by the port number
+    QCOMPARE(english.text(22002), QStringLiteral("COM")); // followed by the port number
     QCOMPARE(chinese.text(22002), QStringLiteral("COM"));
     QCOMPARE(english.text(23002), QStringLiteral("English"));
     QCOMPARE(chinese.text(23003), QStringLiteral("简体中文"));
@@ -241,7 +304,8 @@ void TestLanguageFiles::distinctListTexts()
     QSet<QString> seen;
     for (int n : numbers) {
         const QString t = texts.text(n);
-        QVERIFY2(!seen.contains(t), qPrintable(QStringLiteral("text %1 repeats \"%2\"").arg(n).arg(t)));
+        QVERIFY2(!seen.contains(t),
+                 qPrintable(QStringLiteral("text %1 repeats \"%2\"").arg(n).arg(t)));
         seen.insert(t);
     }
 }

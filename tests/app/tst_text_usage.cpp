@@ -7,18 +7,18 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_help.h"
 #include "app/ui/frm_set_language.h"
-#include "shell/main_window.h"
-#include "shell/page_registry.h"
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_ch_batch.h"
 #include "channels/ui/frm_habits.h"
 #include "channels/ui/frm_msg_confirm.h"
-#include "support/gui_test_context.h"
+#include "document/data_file.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/frm_set_comm.h"
-#include "document/data_file.h"
 #include "radio_data/ui/frm_model_info.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
+#include "support/gui_test_context.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,12 +58,14 @@ struct WindowTable {
     QList<Expected> controls;
 };
 
-QList<Expected> numbered(const char *array, int first, int last, int firstText, QList<int> skip = {})
+QList<Expected> numbered(const char *array, int first, int last, int firstText,
+                         QList<int> skip = {})
 {
     QList<Expected> out;
     for (int i = first; i <= last; ++i)
         if (!skip.contains(i))
-            out << Expected{QByteArray(array) + '(' + QByteArray::number(i) + ')', {firstText + i - first}};
+            out << Expected{QByteArray(array) + '(' + QByteArray::number(i) + ')',
+                            {firstText + i - first}};
     return out;
 }
 
@@ -73,47 +75,74 @@ const QList<WindowTable> &windowTables()
         QList<WindowTable> t;
         // Main window: menus, tree, tool tips, status bar.
         QList<Expected> main = {
-            {"mnuFile", {10000}},         {"mnuFileNew", {10001}},     {"mnuFileOpen", {10002}},
-            {"mnuFileSave", {10003}},     {"mnuFileSaveAs", {10004}},  {"mnuFilePrint", {10005}},
-            {"mnuFileExit", {10006}},     {"mnuModel", {10100}},       {"mnuModelInfo", {10101}},
-            {"MnuCHEdit", {10800}},       {"MnuCHCut", {10801}},       {"MnuCHCopy", {10802}},
-            {"MnuCHPaste", {10803}},      {"MnuCHInsert", {10804}},    {"MnuCHDelete", {10805}},
-            {"MnuCHMoveUp", {10806}},     {"MnuCHMoveDown", {10807}},  {"mnuEdit", {10200}},
-            {"mnuChannelInfo", {10201}},  {"mnuOptFeature", {10202}},  {"MnuRadioFre", {10203}},
-            {"MnuDTMF", {10204}},         {"MnuTestFre", {10205}},     {"mnuEmbeddedMsg", {10206}},
-            {"MnuLocalInfo", {10207}},    {"MnuKey", {10208}},         {"MnuScan", {10209}},
-            {"MnuAlert", {10210}},        {"MnuCHBatch", {10211}},     {"mnuTestData", {10212}},
-            {"mnuProgram", {10300}},      {"mnuReadFromRadio", {10301}}, {"mnuWriteToRadio", {10302}},
-            {"MnuProPassWord", {10303}},  {"mnuSet", {10400}},         {"mnuComm", {10401}},
-            {"mnuLanguage", {10402}},     {"MnuInit", {10403}},        {"MnuCHHabits", {10808}},
-            {"mnuView", {10500}},         {"mnuTreeView", {10501}},    {"mnuViewToolbar", {10502}},
-            {"mnuViewStatusBar", {10503}}, {"mnuWindow", {10600}},     {"mnuWindowCascade", {10601}},
-            {"mnuCloseAll", {10602}},     {"mnuHelp", {10700}},        {"mnuHelpTopic", {10701}},
-            {"mnuHelpAbout", {10702}},
-            {"node:N1", {12001}},         {"node:N2", {12002}},        {"node:N4", {12004}},
-            {"node:N8", {12010}},         {"node:N9", {12011}},        {"node:N10", {12012}},
-            {"node:N6", {12006}},         {"node:N7", {12007}},
-            {"tip:NewFile", {11000}},     {"tip:OpenFile", {11001}},   {"tip:SaveFile", {11002}},
-            {"tip:Print", {11003}},       {"tip:ReadRadio", {11004}},  {"tip:CommSet", {11005}},
-            {"tip:WriteRadio", {11006}},  {"tip:About", {11007}},      {"tip:BtnCHCut", {11008}},
-            {"tip:BtnCHCopy", {11009}},   {"tip:BtnCHPaste", {11010}}, {"tip:BtnCHInsert", {11011}},
-            {"tip:BtnCHDelete", {11012}}, {"tip:BtnCHMoveUp", {11013}}, {"tip:BtnCHMoveDown", {11014}},
-            {"tip:btnFactory", {11015}},  {"tip:btnLock", {11016}},    {"tip:BtnHex", {11017}},
-            {"Panel3", {12008}, "1"},
+            {"mnuFile", {10000}},          {"mnuFileNew", {10001}},
+            {"mnuFileOpen", {10002}},      {"mnuFileSave", {10003}},
+            {"mnuFileSaveAs", {10004}},    {"mnuFilePrint", {10005}},
+            {"mnuFileExit", {10006}},      {"mnuModel", {10100}},
+            {"mnuModelInfo", {10101}},     {"MnuCHEdit", {10800}},
+            {"MnuCHCut", {10801}},         {"MnuCHCopy", {10802}},
+            {"MnuCHPaste", {10803}},       {"MnuCHInsert", {10804}},
+            {"MnuCHDelete", {10805}},      {"MnuCHMoveUp", {10806}},
+            {"MnuCHMoveDown", {10807}},    {"mnuEdit", {10200}},
+            {"mnuChannelInfo", {10201}},   {"mnuOptFeature", {10202}},
+            {"MnuRadioFre", {10203}},      {"MnuDTMF", {10204}},
+            {"MnuTestFre", {10205}},       {"mnuEmbeddedMsg", {10206}},
+            {"MnuLocalInfo", {10207}},     {"MnuKey", {10208}},
+            {"MnuScan", {10209}},          {"MnuAlert", {10210}},
+            {"MnuCHBatch", {10211}},       {"mnuTestData", {10212}},
+            {"mnuProgram", {10300}},       {"mnuReadFromRadio", {10301}},
+            {"mnuWriteToRadio", {10302}},  {"MnuProPassWord", {10303}},
+            {"mnuSet", {10400}},           {"mnuComm", {10401}},
+            {"mnuLanguage", {10402}},      {"MnuInit", {10403}},
+            {"MnuCHHabits", {10808}},      {"mnuView", {10500}},
+            {"mnuTreeView", {10501}},      {"mnuViewToolbar", {10502}},
+            {"mnuViewStatusBar", {10503}}, {"mnuWindow", {10600}},
+            {"mnuWindowCascade", {10601}}, {"mnuCloseAll", {10602}},
+            {"mnuHelp", {10700}},          {"mnuHelpTopic", {10701}},
+            {"mnuHelpAbout", {10702}},     {"node:N1", {12001}},
+            {"node:N2", {12002}},          {"node:N4", {12004}},
+            {"node:N8", {12010}},          {"node:N9", {12011}},
+            {"node:N10", {12012}},         {"node:N6", {12006}},
+            {"node:N7", {12007}},          {"tip:NewFile", {11000}},
+            {"tip:OpenFile", {11001}},     {"tip:SaveFile", {11002}},
+            {"tip:Print", {11003}},        {"tip:ReadRadio", {11004}},
+            {"tip:CommSet", {11005}},      {"tip:WriteRadio", {11006}},
+            {"tip:About", {11007}},        {"tip:BtnCHCut", {11008}},
+            {"tip:BtnCHCopy", {11009}},    {"tip:BtnCHPaste", {11010}},
+            {"tip:BtnCHInsert", {11011}},  {"tip:BtnCHDelete", {11012}},
+            {"tip:BtnCHMoveUp", {11013}},  {"tip:BtnCHMoveDown", {11014}},
+            {"tip:btnFactory", {11015}},   {"tip:btnLock", {11016}},
+            {"tip:BtnHex", {11017}},       {"Panel3", {12008}, "1"},
         };
         t << WindowTable{"frmMain", main};
 
         t << WindowTable{"frmCommChInfo",
-                         {{"Label1", {14050}}, {"CommandCHInfoEdit", {14023}}, {"CommandHelp", {9025}},
-                          {"header:0", {14001}}, {"header:1", {14002}}, {"header:2", {14003}},
-                          {"header:4", {14005}}, {"header:5", {14006}}, {"header:6", {14007}},
-                          {"header:7", {14008}}, {"header:8", {14009}}, {"header:9", {14010}},
+                         {{"Label1", {14050}},
+                          {"CommandCHInfoEdit", {14023}},
+                          {"CommandHelp", {9025}},
+                          {"header:0", {14001}},
+                          {"header:1", {14002}},
+                          {"header:2", {14003}},
+                          {"header:4", {14005}},
+                          {"header:5", {14006}},
+                          {"header:6", {14007}},
+                          {"header:7", {14008}},
+                          {"header:8", {14009}},
+                          {"header:9", {14010}},
                           {"header:10", {14011}}}};
 
-        QList<Expected> edit = {{"", {15000}},           {"Label4", {15029}},       {"Label1", {15001}},
-                                {"Label2(0)", {15002}},  {"Label2(1)", {15003}},    {"Label2(2)", {15004}},
-                                {"Label2(3)", {15021}},  {"Label3(8)", {15013}, " 1"}, {"Label3(9)", {15022}},
-                                {"Label3(10)", {15013}, " 2"}, {"CommandHelp", {9025}}, {"CommandClose", {9023}},
+        QList<Expected> edit = {{"", {15000}},
+                                {"Label4", {15029}},
+                                {"Label1", {15001}},
+                                {"Label2(0)", {15002}},
+                                {"Label2(1)", {15003}},
+                                {"Label2(2)", {15004}},
+                                {"Label2(3)", {15021}},
+                                {"Label3(8)", {15013}, " 1"},
+                                {"Label3(9)", {15022}},
+                                {"Label3(10)", {15013}, " 2"},
+                                {"CommandHelp", {9025}},
+                                {"CommandClose", {9023}},
                                 {"Combo2(2)", {15044, 15045, 15046}},
                                 {"Combo2(3)", {15030, 15043}},
                                 {"Combo2(4)", {15030, 15037, 15038, 15039}},
@@ -124,20 +153,42 @@ const QList<WindowTable> &windowTables()
         edit << numbered("Label3", 0, 7, 15005) << numbered("Check1", 0, 6, 15014);
         t << WindowTable{"FrmCHInfoEdit", edit};
 
-        QList<Expected> batch = {{"", {29000}},             {"Label1", {29001}},        {"Option1(0)", {29002}},
-                                 {"Option1(1)", {29003}},   {"Label2", {29004}},        {"Label5", {29009}},
-                                 {"CommandApply", {29007}}, {"CommandClose", {29008}},  {"CommandSelAll", {29045}},
-                                 {"CommandSelNone", {29046}}, {"Check4", {29099}},      {"CommandFun", {29005}},
-                                 {"Label3(12)", {29022}, " 1"}, {"Label3(14)", {29022}, " 2"},
-                                 {"Check2(12)", {29022}, " 1"}, {"Check2(21)", {29022}, " 2"},
-                                 {"Option2(0)", {29040}},   {"Option2(1)", {29041}},
-                                 {"Option5(0)", {29040}},   {"Option5(1)", {29041}},
-                                 {"Option4(0)", {29042}},   {"Option4(1)", {29043}},
-                                 {"Check3(0)", {29044}},    {"Check3(1)", {29044}},     {"Check3(2)", {29052}},
-                                 {"Option3(0)", {29052}},   {"Option3(1)", {29053}},    {"Option3(2)", {29050}},
-                                 {"Label4(0)", {29050}},    {"Label4(1)", {29051}},     {"Label4(2)", {29054}},
-                                 {"Label4(3)", {29055}},    {"Label4(4)", {29056}},     {"Label4(5)", {29055}},
-                                 {"Label4(6)", {29056}},    {"Label4(9)", {29056}},
+        QList<Expected> batch = {{"", {29000}},
+                                 {"Label1", {29001}},
+                                 {"Option1(0)", {29002}},
+                                 {"Option1(1)", {29003}},
+                                 {"Label2", {29004}},
+                                 {"Label5", {29009}},
+                                 {"CommandApply", {29007}},
+                                 {"CommandClose", {29008}},
+                                 {"CommandSelAll", {29045}},
+                                 {"CommandSelNone", {29046}},
+                                 {"Check4", {29099}},
+                                 {"CommandFun", {29005}},
+                                 {"Label3(12)", {29022}, " 1"},
+                                 {"Label3(14)", {29022}, " 2"},
+                                 {"Check2(12)", {29022}, " 1"},
+                                 {"Check2(21)", {29022}, " 2"},
+                                 {"Option2(0)", {29040}},
+                                 {"Option2(1)", {29041}},
+                                 {"Option5(0)", {29040}},
+                                 {"Option5(1)", {29041}},
+                                 {"Option4(0)", {29042}},
+                                 {"Option4(1)", {29043}},
+                                 {"Check3(0)", {29044}},
+                                 {"Check3(1)", {29044}},
+                                 {"Check3(2)", {29052}},
+                                 {"Option3(0)", {29052}},
+                                 {"Option3(1)", {29053}},
+                                 {"Option3(2)", {29050}},
+                                 {"Label4(0)", {29050}},
+                                 {"Label4(1)", {29051}},
+                                 {"Label4(2)", {29054}},
+                                 {"Label4(3)", {29055}},
+                                 {"Label4(4)", {29056}},
+                                 {"Label4(5)", {29055}},
+                                 {"Label4(6)", {29056}},
+                                 {"Label4(9)", {29056}},
                                  {"Combo1(2)", {15044, 15045, 15046}},
                                  {"Combo1(3)", {15030, 15043}},
                                  {"Combo1(4)", {15030, 15037, 15038, 15039}},
@@ -145,39 +196,57 @@ const QList<WindowTable> &windowTables()
                                  {"Combo1(6)", {15030, 15031, 15032, 15033}},
                                  {"Combo1(7)", {15034, 15035}},
                                  {"Combo1(9)", {15050, 15051}}};
-        batch << numbered("Label3", 0, 13, 29010, {4, 5, 12}) << numbered("Check2", 0, 20, 29010, {4, 5, 12})
-              << numbered("Check1", 0, 6, 29024);
+        batch << numbered("Label3", 0, 13, 29010, {4, 5, 12})
+              << numbered("Check2", 0, 20, 29010, {4, 5, 12}) << numbered("Check1", 0, 6, 29024);
         t << WindowTable{"FrmCHBatch", batch};
 
-        QList<Expected> habits = {{"", {28006}}, {"CommandOK", {28004}}, {"CommandCancel", {28005}}};
+        QList<Expected> habits = {
+            {"", {28006}}, {"CommandOK", {28004}}, {"CommandCancel", {28005}}};
         habits << numbered("Check1", 0, 4, 28007);
         t << WindowTable{"FrmHabits", habits};
         t << WindowTable{"FrmMsgConfirm paste",
-                         {{"", {28000}}, {"Label1", {28001}}, {"Check1", {28003}}, {"CommandYes", {28004}},
+                         {{"", {28000}},
+                          {"Label1", {28001}},
+                          {"Check1", {28003}},
+                          {"CommandYes", {28004}},
                           {"CommandNo", {28005}}}};
         t << WindowTable{"FrmMsgConfirm delete", {{"", {28000}}, {"Label1", {28002}}}};
 
-        QList<Expected> port = {{"", {22000}}, {"Frame1", {22001}}, {"CommandOK", {9017}}, {"CommandCancel", {9018}}};
+        QList<Expected> port = {
+            {"", {22000}}, {"Frame1", {22001}}, {"CommandOK", {9017}}, {"CommandCancel", {9018}}};
         for (int k = 0; k < 16; ++k)
-            port << Expected{"Option1(" + QByteArray::number(k) + ')', {22002}, QByteArray::number(k + 1)};
+            port << Expected{
+                "Option1(" + QByteArray::number(k) + ')', {22002}, QByteArray::number(k + 1)};
         t << WindowTable{"FrmSetComm", port};
         t << WindowTable{"FrmSetComm devices", {{"LabelPortPath", {22003}}}};
 
-        t << WindowTable{"FrmPassWord",
-                         {{"", {23100}}, {"Label1", {23101}}, {"CommandOK", {9017}}, {"CommandCancel", {9018}}}};
+        t << WindowTable{
+            "FrmPassWord",
+            {{"", {23100}}, {"Label1", {23101}}, {"CommandOK", {9017}}, {"CommandCancel", {9018}}}};
         t << WindowTable{"FrmProgress read", {{"", {9027}}, {"Label1", {9029}}}};
         t << WindowTable{"FrmProgress write", {{"", {9028}}, {"Label1", {9029}}}};
         t << WindowTable{"frmAbout",
-                         {{"", {24000}}, {"lblTitle", {24001}}, {"lblDescription", {24003}},
-                          {"lblDisclaimer", {24004}}, {"cmdOK", {24005}}}};
+                         {{"", {24000}},
+                          {"lblTitle", {24001}},
+                          {"lblDescription", {24003}},
+                          {"lblDisclaimer", {24004}},
+                          {"cmdOK", {24005}}}};
         t << WindowTable{"FrmSetLanguage",
-                         {{"", {23000}}, {"Label1", {23001}}, {"Combo1", {23002, 23003}}, {"CommandOK", {9017}},
+                         {{"", {23000}},
+                          {"Label1", {23001}},
+                          {"Combo1", {23002, 23003}},
+                          {"CommandOK", {9017}},
                           {"CommandCancel", {9018}}}};
         t << WindowTable{"FrmModelInfo",
-                         {{"", {13000}}, {"Label1(0)", {13001}}, {"Label1(1)", {13002}}, {"CommandOK", {9017}},
+                         {{"", {13000}},
+                          {"Label1(0)", {13001}},
+                          {"Label1(1)", {13002}},
+                          {"CommandOK", {9017}},
                           {"CommandCancel", {9018}}}};
         t << WindowTable{"FrmHelp",
-                         {{"CommandBack", {12017}}, {"CommandForward", {12018}}, {"CommandHome", {12019}},
+                         {{"CommandBack", {12017}},
+                          {"CommandForward", {12018}},
+                          {"CommandHome", {12019}},
                           {"CommandClose", {9023}}}};
         return t;
     }();
@@ -246,11 +315,12 @@ QMap<int, QString> TestTextUsage::usedNumbers()
 {
     // A text number is written as the first argument of a call whose name
     // speaks of texts or messages: text(9021), showText(9002, ...), ask(9004).
-    static const QRegularExpression call(
-        QStringLiteral(R"(\b\w*(?:[Tt]ext|[Aa]sk|[Cc]onfirm|[Mm]essage|[Ii]nform|[Ww]arn|[Cc]aption)\w*\s*\(\s*(\d{4,5})\s*[,)])"));
+    static const QRegularExpression call(QStringLiteral(
+        R"(\b\w*(?:[Tt]ext|[Aa]sk|[Cc]onfirm|[Mm]essage|[Ii]nform|[Ww]arn|[Cc]aption)\w*\s*\(\s*(\d{4,5})\s*[,)])"));
     QMap<int, QString> found;
-    QDirIterator it(QStringLiteral(M52T_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(M52T_SOURCE_DIR "/src"),
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
@@ -284,9 +354,12 @@ void TestTextUsage::usedTextsExist()
     QFETCH(int, number);
     QFETCH(QString, usedIn);
     for (const char *file : {"english.ini", "chinese.ini"}) {
-        const LanguageTexts texts(QStringLiteral(M52T_SOURCE_DIR "/resources/language/") + QLatin1String(file));
+        const LanguageTexts texts(QStringLiteral(M52T_SOURCE_DIR "/resources/language/") +
+                                  QLatin1String(file));
         QVERIFY2(!texts.text(number).isEmpty(),
-                 qPrintable(QStringLiteral("#%1 (used in %2) missing from %3").arg(number).arg(usedIn, QLatin1String(file))));
+                 qPrintable(QStringLiteral("#%1 (used in %2) missing from %3")
+                                .arg(number)
+                                .arg(usedIn, QLatin1String(file))));
     }
 }
 
@@ -303,9 +376,9 @@ void TestTextUsage::windowCaptions_data()
     QTest::addColumn<int>("language");
     for (int language : {1, 2})
         for (int i = 0; i < windowTables().size(); ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(windowTables()[i].window),
-                                                                  language == 1 ? QStringLiteral("en")
-                                                                                : QStringLiteral("zh"))))
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                QLatin1String(windowTables()[i].window),
+                language == 1 ? QStringLiteral("en") : QStringLiteral("zh"))))
                 << i << language;
 }
 

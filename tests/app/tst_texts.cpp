@@ -44,13 +44,16 @@ void TestTexts::lookup()
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     const QByteArray longValue(300, 'x');
-    f.write("[OTHER]\r\n8999=other\r\n[msg]\r\n9000=  padded value  \r\n9001=first\r\n9001=second\r\n"
-            "9002=" + longValue + "\r\n[CHBatch]\r\n29999=batch\r\n[Others]\r\n30000=others\r\n"
-            "[Lang]\r\n23003=\xe4\xb8\xad\xe6\x96\x87\r\n");
+    f.write(
+        "[OTHER]\r\n8999=other\r\n[msg]\r\n9000=  padded value  \r\n9001=first\r\n9001=second\r\n"
+        "9002=" +
+        longValue +
+        "\r\n[CHBatch]\r\n29999=batch\r\n[Others]\r\n30000=others\r\n"
+        "[Lang]\r\n23003=\xe4\xb8\xad\xe6\x96\x87\r\n");
     f.close();
     LanguageTexts t(path);
     QCOMPARE(t.text(8999), QStringLiteral("other"));
-    QCOMPARE(t.text(9000), QStringLiteral("padded value"));   // trimmed, section name in any case
+    QCOMPARE(t.text(9000), QStringLiteral("padded value")); // trimmed, section name in any case
     QCOMPARE(t.text(9001), QStringLiteral("first"));
     QCOMPARE(t.text(9002).size(), 254);
     QCOMPARE(t.text(29999), QStringLiteral("batch"));

@@ -3,8 +3,8 @@
 #include "channels/channel_editor.h"
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
-#include "support/scripted_prompt.h"
 #include "radio_data/document.h"
+#include "support/scripted_prompt.h"
 
 #include <QtTest>
 
@@ -91,9 +91,9 @@ void TestBatchSetup::rxRising()
         QCOMPARE(f.rx(n), formatMhz(40000000 + 1250 * (n - 1)));
     QCOMPARE(f.rx(16), QStringLiteral("400.18750"));
     QCOMPARE(f.tx(3), f.rx(3));
-    QCOMPARE(int(f.ch(3).txPower), 2);   // a new channel's defaults
-    QCOMPARE(int(f.ch(5).txTone), 9);    // an existing channel keeps its other fields
-    QCOMPARE(int(f.ch(2).rxStep), 1);    // 12.5 kHz past 400 lies on the 6.25 kHz grid
+    QCOMPARE(int(f.ch(3).txPower), 2); // a new channel's defaults
+    QCOMPARE(int(f.ch(5).txTone), 9);  // an existing channel keeps its other fields
+    QCOMPARE(int(f.ch(2).rxStep), 1);  // 12.5 kHz past 400 lies on the 6.25 kHz grid
 }
 
 void TestBatchSetup::rxFallingClampsAtBandEdge()
@@ -105,11 +105,11 @@ void TestBatchSetup::rxFallingClampsAtBandEdge()
     f.params.rxStep = 2500;
     f.params.rxFalling = true;
     f.apply();
-    const QStringList expected = {"400.05000", "400.02500", "400.00000", "400.00000", "400.00000",
-                                  "400.00000"};
+    const QStringList expected = {"400.05000", "400.02500", "400.00000",
+                                  "400.00000", "400.00000", "400.00000"};
     for (int k = 0; k < expected.size(); ++k)
         QCOMPARE(f.rx(33 + k), expected.at(k));
-    QCOMPARE(f.prompt.count(), 0);   // clamped without a message
+    QCOMPARE(f.prompt.count(), 0); // clamped without a message
 
     Fixture high;
     high.range(1, 3);
@@ -129,12 +129,12 @@ void TestBatchSetup::rxOnExistingChannelKeepsItsShift_data()
     QTest::addColumn<int>("newDir");
     QTest::newRow("shift kept") << 2 << "0500000" << qint64(43000000) << "435.00000" << 2;
     // A kept shift never carries the TX out of the band: it stops at the edge.
-    QTest::newRow("plus past the upper edge") << 2 << "0500000" << qint64(47800000) << "480.00000"
-                                              << 2;
-    QTest::newRow("plus onto the upper edge") << 2 << "0200000" << qint64(47800000) << "480.00000"
-                                              << 2;
-    QTest::newRow("minus past the lower edge") << 1 << "0500000" << qint64(40200000)
-                                               << "400.00000" << 1;
+    QTest::newRow("plus past the upper edge")
+        << 2 << "0500000" << qint64(47800000) << "480.00000" << 2;
+    QTest::newRow("plus onto the upper edge")
+        << 2 << "0200000" << qint64(47800000) << "480.00000" << 2;
+    QTest::newRow("minus past the lower edge")
+        << 1 << "0500000" << qint64(40200000) << "400.00000" << 1;
     QTest::newRow("minus at band low") << 1 << "0500000" << qint64(40000000) << "400.00000" << 0;
 }
 
@@ -156,7 +156,7 @@ void TestBatchSetup::rxOnExistingChannelKeepsItsShift()
     QCOMPARE(f.rx(1), formatMhz(rxStart));
     QCOMPARE(f.tx(1), tx);
     QCOMPARE(int(f.ch(1).shiftDir), newDir);
-    QCOMPARE(f.prompt.count(), 0);   // batch clamps without a message
+    QCOMPARE(f.prompt.count(), 0); // batch clamps without a message
 }
 
 void TestBatchSetup::txModes_data()
@@ -167,18 +167,19 @@ void TestBatchSetup::txModes_data()
     QTest::addColumn<qint64>("start");
     QTest::addColumn<qint64>("step");
     QTest::addColumn<bool>("falling");
-    QTest::addColumn<QStringList>("tx");      // channels 1..3 (RX 436, 437, 438)
+    QTest::addColumn<QStringList>("tx"); // channels 1..3 (RX 436, 437, 438)
     QTest::addColumn<QList<int>>("dirs");
     const int none = int(BatchTxMode::None);
     const int shift = int(BatchTxMode::Shift);
     const int seq = int(BatchTxMode::Sequence);
     QTest::newRow("none") << none << qint64(500000) << false << qint64(0) << qint64(0) << false
-                          << QStringList{"436.00000", "437.00000", "438.00000"} << QList<int>{0, 0, 0};
-    QTest::newRow("shift plus") << shift << qint64(500000) << false << qint64(0) << qint64(0) << false
-                                << QStringList{"441.00000", "442.00000", "443.00000"}
+                          << QStringList{"436.00000", "437.00000", "438.00000"}
+                          << QList<int>{0, 0, 0};
+    QTest::newRow("shift plus") << shift << qint64(500000) << false << qint64(0) << qint64(0)
+                                << false << QStringList{"441.00000", "442.00000", "443.00000"}
                                 << QList<int>{2, 2, 2};
-    QTest::newRow("shift minus") << shift << qint64(60000) << true << qint64(0) << qint64(0) << false
-                                 << QStringList{"435.40000", "436.40000", "437.40000"}
+    QTest::newRow("shift minus") << shift << qint64(60000) << true << qint64(0) << qint64(0)
+                                 << false << QStringList{"435.40000", "436.40000", "437.40000"}
                                  << QList<int>{1, 1, 1};
     QTest::newRow("shift past the band edge")
         << shift << qint64(4300000) << false << qint64(0) << qint64(0) << false
@@ -204,7 +205,7 @@ void TestBatchSetup::txModes()
     Fixture f;
     for (int n = 1; n <= 3; ++n) {
         ChannelRecord &r = f.put(n, FreqRules::unitsToFre(43500000 + n * 100000));
-        r.shiftDir = 1;   // a split that every mode replaces
+        r.shiftDir = 1; // a split that every mode replaces
         r.shiftFre = QStringLiteral("1000000");
         r.txStep = 2;
     }
@@ -230,7 +231,7 @@ void TestBatchSetup::txModes()
 void TestBatchSetup::toneSteppingWraps_data()
 {
     QTest::addColumn<bool>("falling");
-    QTest::addColumn<QList<int>>("expected");   // k -> index
+    QTest::addColumn<QList<int>>("expected"); // k -> index
     QList<int> rising;
     QList<int> falling;
     for (int k = 0; k < 40; ++k) {
@@ -250,7 +251,7 @@ void TestBatchSetup::toneSteppingWraps()
     f.params.active[BatchRxFre] = 1;
     f.params.active[BatchRxTone] = 1;
     f.params.rxStart = 40000000;
-    f.params.rxTone = {1, 10, falling, false};   // from 67.0, interval 10
+    f.params.rxTone = {1, 10, falling, false}; // from 67.0, interval 10
     f.apply();
     for (int k = 0; k < 40; ++k)
         QCOMPARE(int(f.ch(1 + k).rxTone), expected.at(k));
@@ -261,12 +262,13 @@ void TestBatchSetup::toneSteppingWraps()
     } else {
         QCOMPARE(int(f.ch(2).rxTone), 274);
     }
-    QCOMPARE(int(f.ch(1).txTone), 0);   // encode not active
+    QCOMPARE(int(f.ch(1).txTone), 0); // encode not active
 }
 
 void TestBatchSetup::toneIndexNeverOverflows()
 {
-    for (qint64 interval : {qint64(32768), qint64(1) << 40, qint64(999999999), -(qint64(1) << 50)}) {
+    for (qint64 interval :
+         {qint64(32768), qint64(1) << 40, qint64(999999999), -(qint64(1) << 50)}) {
         for (int k : {0, 1, 127}) {
             for (bool falling : {false, true}) {
                 const ToneWalk w{282, interval, falling, false};
@@ -313,7 +315,7 @@ void TestBatchSetup::encodeSameAsDecode()
     f.params.active[BatchRxTone] = 1;
     f.params.active[BatchTxTone] = 1;
     f.params.rxTone = {51, 3, false, false};
-    f.params.txTone = {7, 1, false, false};   // ignored while the box copies the decode tone
+    f.params.txTone = {7, 1, false, false}; // ignored while the box copies the decode tone
     f.params.txSameAsRx = true;
     f.apply();
     for (int n = 1; n <= 5; ++n) {
@@ -373,7 +375,7 @@ void TestBatchSetup::valueFields()
         {BatchWhisper, &ChannelRecord::whisper, 1, 1},
         {BatchCompander, &ChannelRecord::compander, 1, 1},
         {BatchBusyLock, &ChannelRecord::busyLock, 1, 1},
-        {BatchPttId, &ChannelRecord::pttId, 4, 0},        // beyond the list: first entry
+        {BatchPttId, &ChannelRecord::pttId, 4, 0}, // beyond the list: first entry
         {BatchAutoDial1, &ChannelRecord::autoDial1, 17, 0},
         {BatchScanSkip, &ChannelRecord::scanSkip, -1, 0},
     };
@@ -394,10 +396,10 @@ void TestBatchSetup::valueFields()
 void TestBatchSetup::busyLockRule()
 {
     Fixture f;
-    f.put(1).rxTone = 5;      // keeps 2
-    f.put(2);                 // no tone: 2 becomes 1
+    f.put(1).rxTone = 5; // keeps 2
+    f.put(2);            // no tone: 2 becomes 1
     ChannelRecord &rev = f.put(3);
-    rev.rxTone = 5;           // Reverse off: the RX tone counts
+    rev.rxTone = 5; // Reverse off: the RX tone counts
     f.range(1, 3);
     f.params.active[BatchBusyLock] = 1;
     f.params.active[BatchReverse] = 1;
@@ -505,7 +507,7 @@ void TestBatchSetup::nothingActiveChangesNothing()
 {
     Fixture f;
     f.put(1).rxTone = 3;
-    f.put(50).busyLock = 2;   // not valid without a tone, but no function asked to touch it
+    f.put(50).busyLock = 2; // not valid without a tone, but no function asked to touch it
     const ChannelTable before = f.doc.channels;
     f.params.value.fill(1);
     f.apply();
@@ -518,17 +520,30 @@ void TestBatchSetup::startFrequency_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     const QString uhf = QStringLiteral("400 - 480 MHz");
-    QTest::newRow("band low") << uhf << "400" << "400.00000";
-    QTest::newRow("5 kHz grid") << uhf << "436.125" << "436.12500";
-    QTest::newRow("6.25 kHz grid") << uhf << "436.13125" << "436.13125";
-    QTest::newRow("off grid") << uhf << "436.127" << "436.12500";
-    QTest::newRow("8.33 kHz point") << uhf << "400.00833" << "400.00500";
-    QTest::newRow("above band") << uhf << "500" << "480.00000";
-    QTest::newRow("below band") << uhf << "399.9" << "400.00000";
-    QTest::newRow("letters") << uhf << "abc" << "400.00000";
-    QTest::newRow("empty") << uhf << "" << "400.00000";
-    QTest::newRow("anchored at band low") << "136 - 174 MHz" << "145.0125" << "145.01250";
-    QTest::newRow("vhf off grid") << "136 - 174 MHz" << "145.0083" << "145.00500";
+    QTest::newRow("band low") << uhf << "400"
+                              << "400.00000";
+    QTest::newRow("5 kHz grid") << uhf << "436.125"
+                                << "436.12500";
+    QTest::newRow("6.25 kHz grid") << uhf << "436.13125"
+                                   << "436.13125";
+    QTest::newRow("off grid") << uhf << "436.127"
+                              << "436.12500";
+    QTest::newRow("8.33 kHz point") << uhf << "400.00833"
+                                    << "400.00500";
+    QTest::newRow("above band") << uhf << "500"
+                                << "480.00000";
+    QTest::newRow("below band") << uhf << "399.9"
+                                << "400.00000";
+    QTest::newRow("letters") << uhf << "abc"
+                             << "400.00000";
+    QTest::newRow("empty") << uhf << ""
+                           << "400.00000";
+    QTest::newRow("anchored at band low") << "136 - 174 MHz"
+                                          << "145.0125"
+                                          << "145.01250";
+    QTest::newRow("vhf off grid") << "136 - 174 MHz"
+                                  << "145.0083"
+                                  << "145.00500";
 }
 
 void TestBatchSetup::startFrequency()
@@ -541,7 +556,7 @@ void TestBatchSetup::startFrequency()
     ScriptedPrompt prompt;
     const FreqRules rules(b, &prompt);
     QCOMPARE(batch_input::startFrequency(typed, rules), shown);
-    QCOMPARE(batch_input::startFrequency(shown, rules), shown);   // stable
+    QCOMPARE(batch_input::startFrequency(shown, rules), shown); // stable
     QCOMPARE(prompt.count(), 0);
     QCOMPARE(batch_input::frequencyUnits(shown), FreqRules::unitsOf(shown));
 }
@@ -551,18 +566,30 @@ void TestBatchSetup::step_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<qint64>("units");
-    QTest::newRow("12.5") << "12.5" << "12.5" << qint64(1250);
-    QTest::newRow("6.25") << "6.25" << "6.25" << qint64(625);
-    QTest::newRow("18.75") << "18.75" << "18.75" << qint64(1875);
-    QTest::newRow("37.5") << "37.5" << "37.5" << qint64(3750);
-    QTest::newRow("25") << "25" << "25" << qint64(2500);
-    QTest::newRow("7 down to 5") << "7" << "5" << qint64(500);
-    QTest::newRow("2.5 down to 0") << "2.5" << "0" << qint64(0);
-    QTest::newRow("12.504 rounds") << "12.504" << "12.5" << qint64(1250);
-    QTest::newRow("1000") << "1000" << "1000" << qint64(100000);
-    QTest::newRow("letters") << "abc" << "0" << qint64(0);
-    QTest::newRow("empty") << "" << "0" << qint64(0);
-    QTest::newRow("dot") << "." << "0" << qint64(0);
+    QTest::newRow("12.5") << "12.5"
+                          << "12.5" << qint64(1250);
+    QTest::newRow("6.25") << "6.25"
+                          << "6.25" << qint64(625);
+    QTest::newRow("18.75") << "18.75"
+                           << "18.75" << qint64(1875);
+    QTest::newRow("37.5") << "37.5"
+                          << "37.5" << qint64(3750);
+    QTest::newRow("25") << "25"
+                        << "25" << qint64(2500);
+    QTest::newRow("7 down to 5") << "7"
+                                 << "5" << qint64(500);
+    QTest::newRow("2.5 down to 0") << "2.5"
+                                   << "0" << qint64(0);
+    QTest::newRow("12.504 rounds") << "12.504"
+                                   << "12.5" << qint64(1250);
+    QTest::newRow("1000") << "1000"
+                          << "1000" << qint64(100000);
+    QTest::newRow("letters") << "abc"
+                             << "0" << qint64(0);
+    QTest::newRow("empty") << ""
+                           << "0" << qint64(0);
+    QTest::newRow("dot") << "."
+                         << "0" << qint64(0);
 }
 
 void TestBatchSetup::step()
@@ -579,12 +606,18 @@ void TestBatchSetup::shift_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("5") << "5" << "5.00000";
-    QTest::newRow("0.6") << "0.6" << "0.60000";
-    QTest::newRow("6.25 kHz") << "0.00625" << "0.00625";
-    QTest::newRow("off grid") << "0.6003" << "0.60000";
-    QTest::newRow("letters") << "x" << "0.00000";
-    QTest::newRow("empty") << "" << "0.00000";
+    QTest::newRow("5") << "5"
+                       << "5.00000";
+    QTest::newRow("0.6") << "0.6"
+                         << "0.60000";
+    QTest::newRow("6.25 kHz") << "0.00625"
+                              << "0.00625";
+    QTest::newRow("off grid") << "0.6003"
+                              << "0.60000";
+    QTest::newRow("letters") << "x"
+                             << "0.00000";
+    QTest::newRow("empty") << ""
+                           << "0.00000";
 }
 
 void TestBatchSetup::shift()
@@ -599,14 +632,22 @@ void TestBatchSetup::rangeBox_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "1";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("17") << "17" << "17";
-    QTest::newRow("128") << "128" << "128";
-    QTest::newRow("129") << "129" << "128";
-    QTest::newRow("999") << "999" << "128";
-    QTest::newRow("leading zero") << "007" << "7";
-    QTest::newRow("letters") << "ab" << "1";
+    QTest::newRow("empty") << ""
+                           << "1";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("17") << "17"
+                        << "17";
+    QTest::newRow("128") << "128"
+                         << "128";
+    QTest::newRow("129") << "129"
+                         << "128";
+    QTest::newRow("999") << "999"
+                         << "128";
+    QTest::newRow("leading zero") << "007"
+                                  << "7";
+    QTest::newRow("letters") << "ab"
+                             << "1";
 }
 
 void TestBatchSetup::rangeBox()

@@ -2,8 +2,8 @@
 #include "channels/channel_commands.h"
 #include "channels/channel_editor.h"
 #include "channels/freq_rules.h"
-#include "support/scripted_prompt.h"
 #include "radio_data/document.h"
+#include "support/scripted_prompt.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,7 +34,10 @@ public:
 
 // Each test channel has an RX that tells where it came from:
 // channel n is 400 MHz + n x 12.5 kHz.
-QString rxOf(int origin) { return FreqRules::unitsToFre(40000000 + qint64(origin) * 1250); }
+QString rxOf(int origin)
+{
+    return FreqRules::unitsToFre(40000000 + qint64(origin) * 1250);
+}
 
 struct Fixture {
     Fixture()
@@ -59,7 +62,9 @@ struct Fixture {
         QList<int> out;
         for (int p = 1; p <= 16; ++p) {
             const ChannelRecord *r = doc.channels.byNumber(channelNumber(g, p));
-            out << (r ? int((FreqRules::unitsOf(FreqRules(band).freToShow(r->rxFre)) - 40000000) / 1250) : 0);
+            out << (r ? int((FreqRules::unitsOf(FreqRules(band).freToShow(r->rxFre)) - 40000000) /
+                            1250)
+                      : 0);
         }
         return out;
     }
@@ -121,7 +126,7 @@ void TestChannelCommands::moves_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("row");
-    QTest::addColumn<QList<int>>("after");   // group 1, by origin
+    QTest::addColumn<QList<int>>("after"); // group 1, by origin
     const int up = int(ChannelCommand::MoveUp);
     const int down = int(ChannelCommand::MoveDown);
     // Group 1 holds 17, 18, 21 and 32.
@@ -133,8 +138,8 @@ void TestChannelCommands::moves_data()
                                << QList<int>{18, 17, 0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32};
     QTest::newRow("down into an empty row")
         << down << 5 << 6 << QList<int>{17, 18, 0, 0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32};
-    QTest::newRow("two empty rows") << up << 4 << 3
-                                    << QList<int>{17, 18, 0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32};
+    QTest::newRow("two empty rows")
+        << up << 4 << 3 << QList<int>{17, 18, 0, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32};
 }
 
 void TestChannelCommands::moves()
@@ -169,7 +174,8 @@ void TestChannelCommands::insertIntoFullGroup()
     f.doc.scan.priority2Channel = 1;
 
     QCOMPARE(f.run(ChannelCommand::Insert, 1, 3), 3);
-    QCOMPARE(f.group(1), (QList<int>{17, 18, 0, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
+    QCOMPARE(f.group(1),
+             (QList<int>{17, 18, 0, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31}));
     QCOMPARE(f.doc.channels.count(), 17);
     QCOMPARE(f.group(0).at(0), 1);
     QCOMPARE(f.group(3).at(0), 49);
@@ -223,7 +229,7 @@ void TestChannelCommands::deleteKeepsOtherGroups()
     f.run(ChannelCommand::Delete, 0, 3);
     QCOMPARE(f.group(0).at(14), 16);
     QCOMPARE(f.group(0).at(15), 0);
-    QCOMPARE(f.group(1).at(0), 17);   // the next group does not move up
+    QCOMPARE(f.group(1).at(0), 17); // the next group does not move up
     QCOMPARE(f.group(1).at(1), 18);
 }
 
@@ -247,7 +253,7 @@ void TestChannelCommands::pasteOverwrites()
     expected.channelNo = 10;
     QCOMPARE(*f.doc.channels.byNumber(10), expected);
     QCOMPARE(f.doc.channels.count(), 2);
-    QCOMPARE(f.doc.channels.at(1).channelNo, qint16(10));   // same slot
+    QCOMPARE(f.doc.channels.at(1).channelNo, qint16(10)); // same slot
 }
 
 void TestChannelCommands::pasteAppends()
@@ -311,26 +317,33 @@ void TestChannelCommands::pasteFitsTheBand_data()
     // A channel inside the band comes over as it was copied, not even snapped.
     QTest::newRow("in band") << uhf << "43612700" << 0 << zero << false << uhf << "436.12700"
                              << "436.12700" << 2 << 0;
-    QTest::newRow("rx above the new band") << uhf << "47000000" << 0 << zero << false
-                                           << "400 - 440 MHz" << "440.00000" << "440.00000" << 2
-                                           << 1;
-    QTest::newRow("tx above the new band") << uhf << "43500000" << 2 << "1000000" << false
-                                           << "400 - 440 MHz" << "435.00000" << "440.00000" << 2
-                                           << 1;
-    QTest::newRow("tx below the new band") << uhf << "43200000" << 1 << "0500000" << false
-                                           << "430 - 440 MHz" << "432.00000" << "430.00000" << 2
-                                           << 1;
-    QTest::newRow("rx below, offset keeps the shift") << uhf << "42000000" << 2 << "0050000"
-                                                      << true << "430 - 450 MHz" << "430.00000"
-                                                      << "430.50000" << 2 << 1;
-    QTest::newRow("rx below, absolute keeps the tx") << uhf << "42000000" << 2 << "0050000"
-                                                     << false << "430 - 450 MHz" << "430.00000"
-                                                     << "430.00000" << 2 << 1;
-    QTest::newRow("vhf channel into uhf") << "136 - 174 MHz" << "14550000" << 0 << zero << false
-                                          << uhf << "400.00000" << "400.00000" << 2 << 1;
-    QTest::newRow("into the low-power band") << uhf << "44600625" << 0 << zero << false
-                                             << "446 - 447 MHz" << "446.00625" << "446.00625" << 0
-                                             << 0;
+    QTest::newRow("rx above the new band")
+        << uhf << "47000000" << 0 << zero << false << "400 - 440 MHz"
+        << "440.00000"
+        << "440.00000" << 2 << 1;
+    QTest::newRow("tx above the new band")
+        << uhf << "43500000" << 2 << "1000000" << false << "400 - 440 MHz"
+        << "435.00000"
+        << "440.00000" << 2 << 1;
+    QTest::newRow("tx below the new band")
+        << uhf << "43200000" << 1 << "0500000" << false << "430 - 440 MHz"
+        << "432.00000"
+        << "430.00000" << 2 << 1;
+    QTest::newRow("rx below, offset keeps the shift")
+        << uhf << "42000000" << 2 << "0050000" << true << "430 - 450 MHz"
+        << "430.00000"
+        << "430.50000" << 2 << 1;
+    QTest::newRow("rx below, absolute keeps the tx")
+        << uhf << "42000000" << 2 << "0050000" << false << "430 - 450 MHz"
+        << "430.00000"
+        << "430.00000" << 2 << 1;
+    QTest::newRow("vhf channel into uhf") << "136 - 174 MHz"
+                                          << "14550000" << 0 << zero << false << uhf << "400.00000"
+                                          << "400.00000" << 2 << 1;
+    QTest::newRow("into the low-power band")
+        << uhf << "44600625" << 0 << zero << false << "446 - 447 MHz"
+        << "446.00625"
+        << "446.00625" << 0 << 0;
 }
 
 void TestChannelCommands::pasteFitsTheBand()
@@ -355,7 +368,7 @@ void TestChannelCommands::pasteFitsTheBand()
     src.shiftDir = quint8(dir);
     src.shiftFre = shift;
     f.run(ChannelCommand::Copy, 0, 1);
-    f.band.setBandText(pasteBand);   // a model of another band chosen since
+    f.band.setBandText(pasteBand); // a model of another band chosen since
     f.run(ChannelCommand::Paste, 0, 2);
     const FreqRules rules(f.band);
     const ChannelRecord &r = *f.doc.channels.byNumber(2);
@@ -363,7 +376,7 @@ void TestChannelCommands::pasteFitsTheBand()
     QCOMPARE(rules.txFreText(r, false), newTx);
     QCOMPARE(int(r.txPower), power);
     QCOMPARE(f.prompt.texts, QList<int>(warnings, 9021));
-    QCOMPARE(f.doc.channels.byNumber(1)->rxFre, rx);   // the source is left alone
+    QCOMPARE(f.doc.channels.byNumber(1)->rxFre, rx); // the source is left alone
 }
 
 void TestChannelCommands::copyAndCut()
@@ -371,7 +384,7 @@ void TestChannelCommands::copyAndCut()
     Fixture f;
     f.settings.habits.deleteNoPrompt = true;
     f.put({4, 5});
-    f.run(ChannelCommand::Copy, 0, 6);   // empty row: nothing copied
+    f.run(ChannelCommand::Copy, 0, 6); // empty row: nothing copied
     QVERIFY(!f.clipboard.filled);
     f.run(ChannelCommand::Copy, 0, 4);
     QVERIFY(f.clipboard.filled);
@@ -395,10 +408,10 @@ void TestChannelCommands::questions_data()
     QTest::addColumn<QList<int>>("after");
     const int paste = int(ChannelCommand::Paste);
     const int del = int(ChannelCommand::Delete);
-    QTest::newRow("paste yes inserts") << paste << true << false
-                                       << QList<int>{1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("paste no overwrites") << paste << false << true
-                                         << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("paste yes inserts")
+        << paste << true << false << QList<int>{1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("paste no overwrites")
+        << paste << false << true << QList<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("delete yes closes the gap")
         << del << true << true << QList<int>{2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     QTest::newRow("delete no leaves it empty")
@@ -418,8 +431,8 @@ void TestChannelCommands::questions()
     const ChannelCommand c = ChannelCommand(command);
     f.run(c, 0, c == ChannelCommand::Paste ? 2 : 1);
     QCOMPARE(f.group(0), after);
-    const ChannelQuestion q = c == ChannelCommand::Paste ? ChannelQuestion::PasteInsert
-                                                         : ChannelQuestion::DeleteShift;
+    const ChannelQuestion q =
+        c == ChannelCommand::Paste ? ChannelQuestion::PasteInsert : ChannelQuestion::DeleteShift;
     QCOMPARE(f.questions.asked, QList<ChannelQuestion>{q});
 
     // The answer is in the habits and in Habit.ini.
@@ -448,7 +461,7 @@ void TestChannelCommands::dontAskAgainLasts()
     restarted.put({1, 2});
     restarted.run(ChannelCommand::Delete, 0, 1);
     QVERIFY(restarted.questions.asked.isEmpty());
-    QCOMPARE(restarted.group(0).at(1), 2);   // deleteShift stayed off
+    QCOMPARE(restarted.group(0).at(1), 2); // deleteShift stayed off
 }
 
 void TestChannelCommands::closedQuestionKeepsHabits()
@@ -456,13 +469,13 @@ void TestChannelCommands::closedQuestionKeepsHabits()
     Fixture f;
     f.settings.habits.deleteShift = true;
     f.put({1, 2});
-    f.questions.reply = {false, false, true};   // closed by the window frame
+    f.questions.reply = {false, false, true}; // closed by the window frame
     f.run(ChannelCommand::Delete, 0, 1);
     QCOMPARE(f.questions.asked.size(), 1);
     QVERIFY(f.settings.habits.deleteShift);
     QVERIFY(!f.settings.habits.deleteNoPrompt);
     QVERIFY(!QFile::exists(f.settings.habitPath()));
-    QCOMPARE(f.group(0).at(0), 2);   // went on with the current DeleteShift
+    QCOMPARE(f.group(0).at(0), 2); // went on with the current DeleteShift
 }
 
 void TestChannelCommands::referencesToRemovedChannel()
@@ -472,9 +485,9 @@ void TestChannelCommands::referencesToRemovedChannel()
     f.settings.habits.deleteShift = true;
     f.put({18, 20, 21});
     f.doc.alert.emergencyGroup = 2;
-    f.doc.alert.emergencyChannel = 4;   // deleted; 21 slides into its number
+    f.doc.alert.emergencyChannel = 4; // deleted; 21 slides into its number
     f.doc.scan.priority1Group = 2;
-    f.doc.scan.priority1Channel = 5;    // its number is now empty
+    f.doc.scan.priority1Channel = 5; // its number is now empty
     f.run(ChannelCommand::Delete, 1, 4);
     QCOMPARE(f.group(1), (QList<int>{0, 18, 0, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(int(f.doc.alert.emergencyChannel), 2);
@@ -499,8 +512,9 @@ void TestChannelCommands::viewsAreTold()
     f.run(ChannelCommand::Copy, 0, 1);
     QCOMPARE(f.views.all, 0);
     QCOMPARE(f.views.refs, 0);
-    for (ChannelCommand c : {ChannelCommand::MoveUp, ChannelCommand::MoveDown, ChannelCommand::Insert,
-                             ChannelCommand::Paste, ChannelCommand::Delete, ChannelCommand::Cut}) {
+    for (ChannelCommand c :
+         {ChannelCommand::MoveUp, ChannelCommand::MoveDown, ChannelCommand::Insert,
+          ChannelCommand::Paste, ChannelCommand::Delete, ChannelCommand::Cut}) {
         const int before = f.views.all;
         f.run(c, 0, 1);
         QCOMPARE(f.views.all, before + 1);
@@ -525,7 +539,7 @@ void TestChannelCommands::badPlace()
 
 void TestChannelCommands::enabling_data()
 {
-    QTest::addColumn<QString>("rxFre");   // "-" for no channel
+    QTest::addColumn<QString>("rxFre"); // "-" for no channel
     QTest::addColumn<int>("rxBlank");
     QTest::addColumn<bool>("filled");
     QTest::addColumn<bool>("hasData");

@@ -1,7 +1,7 @@
 #include "app/app_settings.h"
 #include "channels/channel_editor.h"
-#include "support/scripted_prompt.h"
 #include "radio_data/document.h"
+#include "support/scripted_prompt.h"
 
 #include <QtTest>
 
@@ -95,21 +95,33 @@ void TestChannelEditor::createOnRxEntry_data()
 {
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("entered");
-    QTest::addColumn<QString>("shown");     // what the caller gets back
-    QTest::addColumn<QString>("rxFre");     // after the snap
+    QTest::addColumn<QString>("shown"); // what the caller gets back
+    QTest::addColumn<QString>("rxFre"); // after the snap
     QTest::addColumn<int>("rxStep");
     QTest::addColumn<int>("txPower");
     QTest::addColumn<int>("spacing");
     QTest::addColumn<int>("warnings");
     const QString uhf = QStringLiteral("400 - 480 MHz");
-    QTest::newRow("436.125") << uhf << "436.125" << "436.12500" << "43612500" << 0 << 2 << 0 << 0;
-    QTest::newRow("snapped") << uhf << "436.127" << "436.12700" << "43612500" << 0 << 2 << 0 << 0;
-    QTest::newRow("out of band") << uhf << "500" << "480.00000" << "48000000" << 0 << 2 << 0 << 1;
-    QTest::newRow("letters") << uhf << "abc" << "400.00000" << "40000000" << 0 << 2 << 0 << 1;
-    QTest::newRow("446-447") << "446 - 447 MHz" << "446.00625" << "446.00625" << "44600625" << 1
-                             << 0 << 2 << 0;
-    QTest::newRow("vhf") << "136 - 174 MHz" << "145.0125" << "145.01250" << "14501250" << 1 << 2
-                         << 0 << 0;
+    QTest::newRow("436.125") << uhf << "436.125"
+                             << "436.12500"
+                             << "43612500" << 0 << 2 << 0 << 0;
+    QTest::newRow("snapped") << uhf << "436.127"
+                             << "436.12700"
+                             << "43612500" << 0 << 2 << 0 << 0;
+    QTest::newRow("out of band") << uhf << "500"
+                                 << "480.00000"
+                                 << "48000000" << 0 << 2 << 0 << 1;
+    QTest::newRow("letters") << uhf << "abc"
+                             << "400.00000"
+                             << "40000000" << 0 << 2 << 0 << 1;
+    QTest::newRow("446-447") << "446 - 447 MHz"
+                             << "446.00625"
+                             << "446.00625"
+                             << "44600625" << 1 << 0 << 2 << 0;
+    QTest::newRow("vhf") << "136 - 174 MHz"
+                         << "145.0125"
+                         << "145.01250"
+                         << "14501250" << 1 << 2 << 0 << 0;
 }
 
 void TestChannelEditor::createOnRxEntry()
@@ -205,7 +217,7 @@ void TestChannelEditor::toneCoupling()
     f.set(1, col, QString::number(value));
     QCOMPARE(int(f.ch(1).rxTone), rxAfter);
     QCOMPARE(int(f.ch(1).txTone), txAfter);
-    QCOMPARE(f.listener.refsChanged, 0);   // only an RX edit re-checks references
+    QCOMPARE(f.listener.refsChanged, 0); // only an RX edit re-checks references
 }
 
 void TestChannelEditor::busyLockRules()
@@ -223,12 +235,12 @@ void TestChannelEditor::busyLockRules()
     f.set(1, ColTxTone, QStringLiteral("0"));
     QCOMPARE(int(f.ch(1).busyLock), 2);
     f.editor.normalizeBusyLock(1);
-    QCOMPARE(int(f.ch(1).busyLock), 2);   // receive tone is RxTone, still set
-    f.ch(1).reverse = 1;                  // now the receive side is TxTone, which is off
+    QCOMPARE(int(f.ch(1).busyLock), 2); // receive tone is RxTone, still set
+    f.ch(1).reverse = 1;                // now the receive side is TxTone, which is off
     f.editor.normalizeBusyLock(1);
     QCOMPARE(int(f.ch(1).busyLock), 1);
     QCOMPARE(f.listener.busyLock, (QList<int>{1, 1}));
-    f.editor.normalizeBusyLock(77);       // absent: nothing, nobody told
+    f.editor.normalizeBusyLock(77); // absent: nothing, nobody told
     QCOMPARE(f.listener.busyLock.size(), 2);
 
     // Optional signalling drops BusyLock 2 when the receive tone is off.
@@ -295,7 +307,7 @@ void TestChannelEditor::rxMove_data()
     QTest::addColumn<int>("dir");
     QTest::addColumn<QString>("shift");
     QTest::addColumn<QString>("newRx");
-    QTest::addColumn<QString>("tx");      // absolute TX afterwards
+    QTest::addColumn<QString>("tx"); // absolute TX afterwards
     QTest::addColumn<int>("newDir");
     QTest::addColumn<QString>("newShift");
     QTest::addColumn<int>("warnings");
@@ -304,16 +316,21 @@ void TestChannelEditor::rxMove_data()
                                        << "436.12500" << 1 << "0100000" << 0;
     QTest::newRow("simplex, offset") << true << "43612500" << 0 << none << "437.125"
                                      << "437.12500" << 0 << "0000000" << 0;
-    QTest::newRow("duplex, absolute") << false << "43612500" << 2 << "0500000" << "440.125"
+    QTest::newRow("duplex, absolute") << false << "43612500" << 2 << "0500000"
+                                      << "440.125"
                                       << "441.12500" << 2 << "0100000" << 0;
-    QTest::newRow("duplex, offset") << true << "43612500" << 2 << "0500000" << "440.125"
+    QTest::newRow("duplex, offset") << true << "43612500" << 2 << "0500000"
+                                    << "440.125"
                                     << "445.12500" << 2 << "0500000" << 0;
-    QTest::newRow("rx onto tx") << false << "43612500" << 2 << "0500000" << "441.125"
+    QTest::newRow("rx onto tx") << false << "43612500" << 2 << "0500000"
+                                << "441.125"
                                 << "441.12500" << 0 << "0500000" << 0;
     // The shift would push the TX out of the band: it stops at the edge.
-    QTest::newRow("tx pushed out") << true << "47600000" << 2 << "0300000" << "479"
+    QTest::newRow("tx pushed out") << true << "47600000" << 2 << "0300000"
+                                   << "479"
                                    << "480.00000" << 2 << "0100000" << 1;
-    QTest::newRow("minus shift pushed below") << true << "40300000" << 1 << "0300000" << "401"
+    QTest::newRow("minus shift pushed below") << true << "40300000" << 1 << "0300000"
+                                              << "401"
                                               << "400.00000" << 1 << "0100000" << 1;
     QTest::newRow("rx out of band") << false << "43612500" << 0 << none << "490"
                                     << "436.12500" << 1 << "4387500" << 1;
@@ -352,32 +369,39 @@ void TestChannelEditor::txEntry_data()
     QTest::addColumn<QString>("shift");
     QTest::addColumn<int>("txStep");
     QTest::addColumn<int>("warnings");
-    QTest::newRow("absolute up") << false << "441.125" << "441.12500" << 2 << "0500000" << 0 << 0;
-    QTest::newRow("absolute down") << false << "431.125" << "431.12500" << 1 << "0500000" << 0 << 0;
-    QTest::newRow("absolute snapped") << false << "441.127" << "441.12700" << 2 << "0500000" << 0
-                                      << 0;
-    QTest::newRow("absolute out of band") << false << "490" << "480.00000" << 2 << "4387500" << 0
-                                          << 1;
+    QTest::newRow("absolute up") << false << "441.125"
+                                 << "441.12500" << 2 << "0500000" << 0 << 0;
+    QTest::newRow("absolute down") << false << "431.125"
+                                   << "431.12500" << 1 << "0500000" << 0 << 0;
+    QTest::newRow("absolute snapped") << false << "441.127"
+                                      << "441.12700" << 2 << "0500000" << 0 << 0;
+    QTest::newRow("absolute out of band") << false << "490"
+                                          << "480.00000" << 2 << "4387500" << 0 << 1;
     // TX equal to the current one: nothing changes, the empty shift stays.
-    QTest::newRow("equal to rx") << false << "436.125" << "436.12500" << 0 << QString(7, QChar(0))
-                                 << 0 << 0;
+    QTest::newRow("equal to rx") << false << "436.125"
+                                 << "436.12500" << 0 << QString(7, QChar(0)) << 0 << 0;
     // Cleared in absolute mode: not turned into BandLow, the channel goes simplex.
-    QTest::newRow("absolute cleared") << false << "" << "" << 0 << "0000000" << 0 << 0;
-    QTest::newRow("offset minus") << true << "-0.6" << "-0.6" << 1 << "0060000" << 0 << 0;
-    QTest::newRow("offset unsigned") << true << "0.6" << "0.6" << 0 << "0060000" << 0 << 0;
+    QTest::newRow("absolute cleared") << false << ""
+                                      << "" << 0 << "0000000" << 0 << 0;
+    QTest::newRow("offset minus") << true << "-0.6"
+                                  << "-0.6" << 1 << "0060000" << 0 << 0;
+    QTest::newRow("offset unsigned") << true << "0.6"
+                                     << "0.6" << 0 << "0060000" << 0 << 0;
     // The TX a typed shift gives is held in the band like a typed TX.
-    QTest::newRow("offset too wide") << true << "+150" << "+150" << 2 << "4387500" << 0 << 1;
-    QTest::newRow("offset plus past the upper edge") << true << "+99" << "+99" << 2 << "4387500"
-                                                     << 0 << 1;
-    QTest::newRow("offset plus onto the upper edge") << true << "+43.875" << "+43.875" << 2
-                                                     << "4387500" << 0 << 0;
-    QTest::newRow("offset plus 10 Hz past the edge") << true << "+43.87501" << "+43.87501" << 2
-                                                     << "4387500" << 0 << 1;
-    QTest::newRow("offset minus past the lower edge") << true << "-40" << "-40" << 1 << "3612500"
-                                                      << 0 << 1;
-    QTest::newRow("offset minus onto the lower edge") << true << "-36.125" << "-36.125" << 1
-                                                      << "3612500" << 0 << 0;
-    QTest::newRow("offset 6.25") << true << "+0.00625" << "+0.00625" << 2 << "0000625" << 1 << 0;
+    QTest::newRow("offset too wide") << true << "+150"
+                                     << "+150" << 2 << "4387500" << 0 << 1;
+    QTest::newRow("offset plus past the upper edge") << true << "+99"
+                                                     << "+99" << 2 << "4387500" << 0 << 1;
+    QTest::newRow("offset plus onto the upper edge") << true << "+43.875"
+                                                     << "+43.875" << 2 << "4387500" << 0 << 0;
+    QTest::newRow("offset plus 10 Hz past the edge") << true << "+43.87501"
+                                                     << "+43.87501" << 2 << "4387500" << 0 << 1;
+    QTest::newRow("offset minus past the lower edge") << true << "-40"
+                                                      << "-40" << 1 << "3612500" << 0 << 1;
+    QTest::newRow("offset minus onto the lower edge") << true << "-36.125"
+                                                      << "-36.125" << 1 << "3612500" << 0 << 0;
+    QTest::newRow("offset 6.25") << true << "+0.00625"
+                                 << "+0.00625" << 2 << "0000625" << 1 << 0;
 }
 
 void TestChannelEditor::txEntry()
@@ -480,19 +504,19 @@ void TestChannelEditor::deletionMovesReferences()
     f.doc.alert.emergencyGroup = 1;
     f.doc.alert.emergencyChannel = 2;
     f.doc.scan.priority1Group = 3;
-    f.doc.scan.priority1Channel = 8;   // channel 40
+    f.doc.scan.priority1Channel = 8; // channel 40
     f.doc.scan.priority2Group = 1;
     f.doc.scan.priority2Channel = 5;
 
     f.set(2, ColRxFre, QString());
     QCOMPARE(numbers(f.doc.channels), (QList<int>{5, 20, 40}));
-    QCOMPARE(int(f.doc.alert.emergencyGroup), 1);    // lowest of the same group: 5
+    QCOMPARE(int(f.doc.alert.emergencyGroup), 1); // lowest of the same group: 5
     QCOMPARE(int(f.doc.alert.emergencyChannel), 5);
-    QCOMPARE(int(f.doc.scan.priority1Group), 3);     // untouched
+    QCOMPARE(int(f.doc.scan.priority1Group), 3); // untouched
     QCOMPARE(int(f.doc.scan.priority1Channel), 8);
 
     f.set(5, ColRxFre, QString());
-    QCOMPARE(int(f.doc.alert.emergencyGroup), 2);    // group 1 empty: lowest of all, 20
+    QCOMPARE(int(f.doc.alert.emergencyGroup), 2); // group 1 empty: lowest of all, 20
     QCOMPARE(int(f.doc.alert.emergencyChannel), 4);
     QCOMPARE(int(f.doc.scan.priority2Group), 2);
     QCOMPARE(int(f.doc.scan.priority2Channel), 4);
@@ -513,7 +537,7 @@ void TestChannelEditor::guardAndBadPositions()
     f.editor.setReplacingDocument(true);
     QVERIFY(f.editor.replacingDocument());
     f.set(1, ColRxFre, QStringLiteral("500"));
-    QCOMPARE(f.lastValue, QStringLiteral("500"));   // not even checked
+    QCOMPARE(f.lastValue, QStringLiteral("500")); // not even checked
     QCOMPARE(f.doc.channels.count(), 0);
     QCOMPARE(f.prompt.count(), 0);
     QVERIFY(f.listener.updated.isEmpty());
@@ -540,7 +564,7 @@ void TestChannelEditor::addChannelDirect()
     QCOMPARE(r->shiftFre, QString(7, QChar(0)));
     QCOMPARE(int(r->txPower), 0);
     QCOMPARE(int(r->spacing), 2);
-    QVERIFY(!addChannel(table, band, 1, QStringLiteral("446.5")));    // already there
+    QVERIFY(!addChannel(table, band, 1, QStringLiteral("446.5"))); // already there
     QVERIFY(!addChannel(table, band, 0, QStringLiteral("446.5")));
     QVERIFY(!addChannel(table, band, 129, QStringLiteral("446.5")));
     for (int n = 2; n <= 128; ++n)
@@ -553,7 +577,7 @@ void TestChannelEditor::listeners()
     Fixture f;
     RecordingListener second;
     f.editor.addListener(&second);
-    f.editor.addListener(&second);   // once only
+    f.editor.addListener(&second); // once only
     f.set(1, ColRxFre, QStringLiteral("436.125"));
     QCOMPARE(f.listener.updated, QList<int>{1});
     QCOMPARE(second.updated, QList<int>{1});

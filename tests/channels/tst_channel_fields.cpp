@@ -107,7 +107,7 @@ void TestChannelFields::choiceLists_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<ChoiceStyle>("style");
-    QTest::addColumn<QList<int>>("texts");   // empty: no list
+    QTest::addColumn<QList<int>>("texts"); // empty: no list
     const auto dialog = ChoiceStyle::Dialog;
     const auto grid = ChoiceStyle::Grid;
     QTest::newRow("power") << int(ColTxPower) << dialog << QList<int>{15044, 15045, 15046};
@@ -120,7 +120,8 @@ void TestChannelFields::choiceLists_data()
     QTest::newRow("spacing, grid") << int(ColSpacing) << grid << QList<int>{14020, 14021, 14022};
     QTest::newRow("ptt id") << int(ColPttId) << dialog << QList<int>{15030, 15037, 15038, 15039};
     QTest::newRow("ptt id has no grid column") << int(ColPttId) << grid << QList<int>{};
-    QTest::newRow("busy lock") << int(ColBusyLock) << dialog << QList<int>{15030, 15031, 15032, 15033};
+    QTest::newRow("busy lock") << int(ColBusyLock) << dialog
+                               << QList<int>{15030, 15031, 15032, 15033};
     QTest::newRow("rev/talk") << int(ColRevTalkSel) << dialog << QList<int>{15034, 15035};
     QTest::newRow("sig logic") << int(ColSigLogic) << dialog << QList<int>{15050, 15051};
     QTest::newRow("encrypt") << int(ColEncrypt) << dialog << QList<int>{};
@@ -159,7 +160,8 @@ void TestChannelFields::dialMemoryLists()
                                QStringLiteral("16")};
     QCOMPARE(choiceTexts(ColAutoDial1, ChoiceStyle::Dialog, m_texts, memories), expected);
     QCOMPARE(choiceTexts(ColAutoDial2, ChoiceStyle::Dialog, m_texts, memories), expected);
-    QCOMPARE(choiceTexts(ColAutoDial1, ChoiceStyle::Dialog, m_texts), QStringList{m_texts.text(14013)});
+    QCOMPARE(choiceTexts(ColAutoDial1, ChoiceStyle::Dialog, m_texts),
+             QStringList{m_texts.text(14013)});
 }
 
 void TestChannelFields::positionChanges()
@@ -174,7 +176,7 @@ void TestChannelFields::positionChanges()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.last(), (QList<QVariant>{2, 5}));
     QCOMPARE(position.channelNo(), 37);
-    position.set(2, 5);   // the place already held
+    position.set(2, 5); // the place already held
     QCOMPARE(changed.count(), 1);
     for (const auto &bad : {std::pair{8, 1}, std::pair{-1, 1}, std::pair{0, 0}, std::pair{0, 17}})
         position.set(bad.first, bad.second);

@@ -1,7 +1,7 @@
-#include "channels/freq_rules.h"
 #include "channels/channel_slots.h"
-#include "document/workspace.h"
+#include "channels/freq_rules.h"
 #include "document/image_codec.h"
+#include "document/workspace.h"
 
 #include <QtTest>
 
@@ -165,9 +165,9 @@ void TestChannelSlots::encodeSlot_data()
         << QByteArray::fromHex("02997954 02997954 00 00 00 00 02 00 00 00");
     QTest::newRow("plus 1 MHz") << "43612500" << 2 << "0100000" << 0 << 0
                                 << QByteArray::fromHex("02997954 029AFFF4 00 00 00 00 02 00 00 20");
-    QTest::newRow("minus 1 MHz")
-        << "43612500" << 1 << "0100000" << 0 << 0
-        << QByteArray::fromHex("02997954 0297F2B4 00 00 00 00 02 00 00 10");
+    QTest::newRow("minus 1 MHz") << "43612500" << 1 << "0100000" << 0 << 0
+                                 << QByteArray::fromHex(
+                                        "02997954 0297F2B4 00 00 00 00 02 00 00 10");
     QTest::newRow("017I") << "43612500" << 0 << "0000000" << 167 << 166
                           << QByteArray::fromHex("02997954 02997954 33 A6 80 00 02 00 00 00");
     QTest::newRow("765I on tx") << "43612500" << 0 << "0000000" << 1 << 282
@@ -343,8 +343,8 @@ void TestChannelSlots::encodeAfterDecode()
         const bool skip = img.bit(channelBitmapByte(kScanSkipBitmap, n), channelBitmapBit(n));
         QCOMPARE(skip, occupied.contains(n) ? skipRead : true);
     }
-    QCOMPARE(int(img.at(15)), 0x20);          // channel 1: TX above RX
-    QCOMPARE(int(img.at(16 + 15)), 0x10);     // channel 2: TX below
+    QCOMPARE(int(img.at(15)), 0x20);      // channel 1: TX above RX
+    QCOMPARE(int(img.at(16 + 15)), 0x10); // channel 2: TX below
     QCOMPARE(int(img.at(16 * 16 + 15)), 0x00);
     QCOMPARE(img.bytes(0x0800, 16), read.bytes(0x0800, 16));
     QCOMPARE(img.bytes(0x0820, 16), QByteArray(16, char(0xFF)));

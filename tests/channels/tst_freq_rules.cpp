@@ -1,7 +1,7 @@
-#include "radio_data/channel_record.h"
 #include "channels/freq_rules.h"
-#include "support/scripted_prompt.h"
+#include "radio_data/channel_record.h"
 #include "radio_data/identity.h"
+#include "support/scripted_prompt.h"
 
 #include <QtTest>
 
@@ -82,8 +82,8 @@ void TestFreqRules::rounding_data()
     QTest::newRow("no drift") << "0.1" << qint64(10000) << qint64(10000) << qint64(0);
     QTest::newRow("whole half, even") << "2.5" << qint64(250000) << qint64(250000) << qint64(2);
     QTest::newRow("whole half, odd") << "3.5" << qint64(350000) << qint64(350000) << qint64(4);
-    QTest::newRow("whole above half") << "2.500001" << qint64(250000) << qint64(250000)
-                                      << qint64(3);
+    QTest::newRow("whole above half")
+        << "2.500001" << qint64(250000) << qint64(250000) << qint64(3);
     QTest::newRow("whole negative") << "-1.5" << qint64(-150000) << qint64(-150000) << qint64(-2);
 }
 
@@ -105,17 +105,27 @@ void TestFreqRules::freToShow_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("messages");
-    QTest::newRow("436.125") << "43612500" << "436.12500" << 0;
-    QTest::newRow("145.025") << "14502500" << "145.02500" << 0;
-    QTest::newRow("leading zero") << "08755000" << "87.55000" << 0;
-    QTest::newRow("all F") << "FFFFFFFF" << "" << 0;
-    QTest::newRow("empty") << "" << "" << 0;
+    QTest::newRow("436.125") << "43612500"
+                             << "436.12500" << 0;
+    QTest::newRow("145.025") << "14502500"
+                             << "145.02500" << 0;
+    QTest::newRow("leading zero") << "08755000"
+                                  << "87.55000" << 0;
+    QTest::newRow("all F") << "FFFFFFFF"
+                           << "" << 0;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
     QTest::newRow("NUL padded") << QString("4361250") + QChar(0) << "436.12500" << 0;
-    QTest::newRow("blank padded") << "43612500 " << "436.12500" << 0;
-    QTest::newRow("blank field") << "        " << "" << 0;
-    QTest::newRow("long") << "4361250060" << "436.12501" << 0;
-    QTest::newRow("damaged") << "43A12500" << "400" << 1;
-    QTest::newRow("has a dot") << "4.5" << "400" << 1;
+    QTest::newRow("blank padded") << "43612500 "
+                                  << "436.12500" << 0;
+    QTest::newRow("blank field") << "        "
+                                 << "" << 0;
+    QTest::newRow("long") << "4361250060"
+                          << "436.12501" << 0;
+    QTest::newRow("damaged") << "43A12500"
+                             << "400" << 1;
+    QTest::newRow("has a dot") << "4.5"
+                               << "400" << 1;
 }
 
 void TestFreqRules::freToShow()
@@ -138,22 +148,38 @@ void TestFreqRules::showToFre_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("436.125") << "436.125" << "43612500";
-    QTest::newRow("43.5") << "43.5" << "04350000";
-    QTest::newRow("436") << "436" << "43600000";
-    QTest::newRow("extra decimals dropped") << "436.1234567" << "43612345";
-    QTest::newRow("no rounding") << "436.1234599" << "43612345";
-    QTest::newRow("436.1") << "436.1" << "43610000";
-    QTest::newRow("4") << "4" << "40000000";
-    QTest::newRow("4.0") << "4.0" << "00400000";
-    QTest::newRow("display form") << "436.12500" << "43612500";
-    QTest::newRow("leading dot") << ".5" << "00050000";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("non-numeric") << "abc" << "40000000";
-    QTest::newRow("negative") << "-5" << "40000000";
-    QTest::newRow("plus sign") << "+436.125" << "43612500";
-    QTest::newRow("leading zeros") << "0436.125" << "43612500";
-    QTest::newRow("too wide") << "1000.5" << "99999999";
+    QTest::newRow("436.125") << "436.125"
+                             << "43612500";
+    QTest::newRow("43.5") << "43.5"
+                          << "04350000";
+    QTest::newRow("436") << "436"
+                         << "43600000";
+    QTest::newRow("extra decimals dropped") << "436.1234567"
+                                            << "43612345";
+    QTest::newRow("no rounding") << "436.1234599"
+                                 << "43612345";
+    QTest::newRow("436.1") << "436.1"
+                           << "43610000";
+    QTest::newRow("4") << "4"
+                       << "40000000";
+    QTest::newRow("4.0") << "4.0"
+                         << "00400000";
+    QTest::newRow("display form") << "436.12500"
+                                  << "43612500";
+    QTest::newRow("leading dot") << ".5"
+                                 << "00050000";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("non-numeric") << "abc"
+                                 << "40000000";
+    QTest::newRow("negative") << "-5"
+                              << "40000000";
+    QTest::newRow("plus sign") << "+436.125"
+                               << "43612500";
+    QTest::newRow("leading zeros") << "0436.125"
+                                   << "43612500";
+    QTest::newRow("too wide") << "1000.5"
+                              << "99999999";
 }
 
 void TestFreqRules::showToFre()
@@ -198,20 +224,30 @@ void TestFreqRules::txTexts_data()
     QTest::addColumn<QString>("shift");
     QTest::addColumn<int>("dir");
     QTest::addColumn<bool>("offset");
-    QTest::addColumn<QString>("text");   // txFreText
-    QTest::addColumn<QString>("show");   // txFreShow
-    QTest::newRow("plus") << "43612500" << "0500000" << 2 << false << "441.12500" << "441.12500";
-    QTest::newRow("minus") << "43612500" << "0500000" << 1 << false << "431.12500" << "431.12500";
-    QTest::newRow("simplex") << "43612500" << "0500000" << 0 << false << "436.12500"
+    QTest::addColumn<QString>("text"); // txFreText
+    QTest::addColumn<QString>("show"); // txFreShow
+    QTest::newRow("plus") << "43612500"
+                          << "0500000" << 2 << false << "441.12500"
+                          << "441.12500";
+    QTest::newRow("minus") << "43612500"
+                           << "0500000" << 1 << false << "431.12500"
+                           << "431.12500";
+    QTest::newRow("simplex") << "43612500"
+                             << "0500000" << 0 << false << "436.12500"
                              << "436.12500";
-    QTest::newRow("offset plus") << "43612500" << "0500000" << 2 << true << "+5.00000"
+    QTest::newRow("offset plus") << "43612500"
+                                 << "0500000" << 2 << true << "+5.00000"
                                  << "+5.00000";
-    QTest::newRow("offset simplex") << "43612500" << "0060000" << 0 << true << "0.60000"
+    QTest::newRow("offset simplex") << "43612500"
+                                    << "0060000" << 0 << true << "0.60000"
                                     << "0.60000";
     // Only the grid text takes the absolute value.
-    QTest::newRow("below zero") << "00100000" << "0500000" << 1 << false << "4.00000"
+    QTest::newRow("below zero") << "00100000"
+                                << "0500000" << 1 << false << "4.00000"
                                 << "-4.00000";
-    QTest::newRow("no rx") << "FFFFFFFF" << "0500000" << 2 << false << "5.00000" << "";
+    QTest::newRow("no rx") << "FFFFFFFF"
+                           << "0500000" << 2 << false << "5.00000"
+                           << "";
 }
 
 void TestFreqRules::txTexts()
@@ -250,8 +286,10 @@ void TestFreqRules::checkFre_data()
     QTest::newRow("above, silent") << uhf << "500" << false << "480.00000" << 0;
     QTest::newRow("negative") << uhf << "-5" << true << "400.00000" << 1;
     QTest::newRow("huge") << uhf << "123456789012345678901234" << true << "480.00000" << 1;
-    QTest::newRow("wide band") << "440 - 512 MHz" << "512" << true << "512.00000" << 0;
-    QTest::newRow("vhf") << "136 - 174 MHz" << "145.0125" << true << "145.01250" << 0;
+    QTest::newRow("wide band") << "440 - 512 MHz"
+                               << "512" << true << "512.00000" << 0;
+    QTest::newRow("vhf") << "136 - 174 MHz"
+                         << "145.0125" << true << "145.01250" << 0;
 }
 
 void TestFreqRules::checkFre()
@@ -281,32 +319,35 @@ void TestFreqRules::shiftFromTx_data()
     QTest::addColumn<int>("dirBefore");
     QTest::addColumn<QString>("shift");
     QTest::addColumn<int>("dir");
-    QTest::newRow("higher tx") << "43612500" << "441.12500" << false << "0000000" << 0 << "0500000"
-                               << 2;
-    QTest::newRow("lower tx") << "43612500" << "431.12500" << false << "0000000" << 0 << "0500000"
-                              << 1;
+    QTest::newRow("higher tx") << "43612500"
+                               << "441.12500" << false << "0000000" << 0 << "0500000" << 2;
+    QTest::newRow("lower tx") << "43612500"
+                              << "431.12500" << false << "0000000" << 0 << "0500000" << 1;
     QTest::newRow("equal keeps magnitude")
-        << "43612500" << "436.12500" << false << "0500000" << 2 << "0500000" << 0;
-    QTest::newRow("decode, equal") << "43612500" << "436.12500" << false << "0" << 0 << "0000000"
-                                   << 0;
-    QTest::newRow("decode, higher") << "43612500" << "437.12500" << false << "0" << 0 << "0100000"
-                                    << 2;
-    QTest::newRow("offset minus") << "43612500" << "-0.6" << true << "0000000" << 0 << "0060000"
-                                  << 1;
-    QTest::newRow("offset plus") << "43612500" << "+5" << true << "0000000" << 0 << "0500000" << 2;
-    QTest::newRow("offset unsigned") << "43612500" << "0.6" << true << "0500000" << 2 << "0060000"
-                                     << 0;
-    QTest::newRow("offset rounds") << "43612500" << "+0.123456" << true << "0" << 0 << "0012346"
-                                   << 2;
-    QTest::newRow("offset too wide") << "43612500" << "+150" << true << "0" << 0 << "9999999"
-                                     << 2;
-    QTest::newRow("offset 100 exactly") << "43612500" << "-100" << true << "0" << 0 << "9999999"
-                                        << 1;
-    QTest::newRow("entered not numeric")
-        << "43612500" << "abc" << false << "0500000" << 1 << "0500000" << 0;
-    QTest::newRow("entered empty") << "43612500" << "" << true << "0060000" << 2 << "0060000" << 0;
-    QTest::newRow("no rx") << "FFFFFFFF" << "441.125" << false << "0500000" << 2 << "0500000"
-                           << 0;
+        << "43612500"
+        << "436.12500" << false << "0500000" << 2 << "0500000" << 0;
+    QTest::newRow("decode, equal") << "43612500"
+                                   << "436.12500" << false << "0" << 0 << "0000000" << 0;
+    QTest::newRow("decode, higher") << "43612500"
+                                    << "437.12500" << false << "0" << 0 << "0100000" << 2;
+    QTest::newRow("offset minus") << "43612500"
+                                  << "-0.6" << true << "0000000" << 0 << "0060000" << 1;
+    QTest::newRow("offset plus") << "43612500"
+                                 << "+5" << true << "0000000" << 0 << "0500000" << 2;
+    QTest::newRow("offset unsigned") << "43612500"
+                                     << "0.6" << true << "0500000" << 2 << "0060000" << 0;
+    QTest::newRow("offset rounds") << "43612500"
+                                   << "+0.123456" << true << "0" << 0 << "0012346" << 2;
+    QTest::newRow("offset too wide") << "43612500"
+                                     << "+150" << true << "0" << 0 << "9999999" << 2;
+    QTest::newRow("offset 100 exactly") << "43612500"
+                                        << "-100" << true << "0" << 0 << "9999999" << 1;
+    QTest::newRow("entered not numeric") << "43612500"
+                                         << "abc" << false << "0500000" << 1 << "0500000" << 0;
+    QTest::newRow("entered empty") << "43612500"
+                                   << "" << true << "0060000" << 2 << "0060000" << 0;
+    QTest::newRow("no rx") << "FFFFFFFF"
+                           << "441.125" << false << "0500000" << 2 << "0500000" << 0;
 }
 
 void TestFreqRules::shiftFromTx()
@@ -325,7 +366,7 @@ void TestFreqRules::shiftFromTx()
     r.shiftDir = quint8(dirBefore);
     QCOMPARE(rules.shiftFromTx(rx, entered, offset, current, r), shift);
     QCOMPARE(int(r.shiftDir), dir);
-    QCOMPARE(prompt.count(), 0);   // the shift alone: no band check here
+    QCOMPARE(prompt.count(), 0); // the shift alone: no band check here
 }
 
 void TestFreqRules::snapChannel_data()
@@ -350,30 +391,30 @@ void TestFreqRules::snapChannel_data()
                                 << 2;
     QTest::newRow("second 8.33") << uhf << "40001666" << 0 << none << "40001666" << 2 << 0 << none
                                  << 2;
-    QTest::newRow("third 8.33 up") << uhf << "40002499" << 0 << none << "40002500" << 2 << 0
-                                   << none << 2;
+    QTest::newRow("third 8.33 up")
+        << uhf << "40002499" << 0 << none << "40002500" << 2 << 0 << none << 2;
     QTest::newRow("vhf 6.25") << vhf << "14501250" << 0 << none << "14501250" << 1 << 0 << none
                               << 1;
-    QTest::newRow("vhf 147.0083") << vhf << "14700830" << 0 << none << "14700500" << 0 << 0
-                                  << none << 0;
+    QTest::newRow("vhf 147.0083") << vhf << "14700830" << 0 << none << "14700500" << 0 << 0 << none
+                                  << 0;
     QTest::newRow("vhf 8.33") << vhf << "14500833" << 0 << none << "14500833" << 2 << 0 << none
                               << 2;
-    QTest::newRow("vhf 8.33 plus one") << vhf << "14500834" << 0 << none << "14500500" << 0 << 0
-                                       << none << 0;
+    QTest::newRow("vhf 8.33 plus one")
+        << vhf << "14500834" << 0 << none << "14500500" << 0 << 0 << none << 0;
     QTest::newRow("on 5 kHz") << uhf << "43612500" << 0 << none << "43612500" << 0 << 0 << none
                               << 0;
     // The TX is snapped on its own and the shift follows it.
-    QTest::newRow("duplex on grid") << uhf << "43612500" << 2 << "0500000" << "43612500" << 0 << 2
-                                    << "0500000" << 0;
-    QTest::newRow("tx snapped") << uhf << "43612500" << 2 << "0000700" << "43612500" << 0 << 2
-                                << "0000500" << 0;
-    QTest::newRow("tx on 6.25") << uhf << "43612500" << 1 << "0001875" << "43612500" << 0 << 1
-                                << "0001875" << 1;
-    QTest::newRow("both snapped") << uhf << "43612700" << 2 << "0500300" << "43612500" << 0 << 2
-                                  << "0500000" << 0;
+    QTest::newRow("duplex on grid") << uhf << "43612500" << 2 << "0500000"
+                                    << "43612500" << 0 << 2 << "0500000" << 0;
+    QTest::newRow("tx snapped") << uhf << "43612500" << 2 << "0000700"
+                                << "43612500" << 0 << 2 << "0000500" << 0;
+    QTest::newRow("tx on 6.25") << uhf << "43612500" << 1 << "0001875"
+                                << "43612500" << 0 << 1 << "0001875" << 1;
+    QTest::newRow("both snapped") << uhf << "43612700" << 2 << "0500300"
+                                  << "43612500" << 0 << 2 << "0500000" << 0;
     // A TX snapped onto the RX makes the channel simplex; the magnitude stays.
-    QTest::newRow("tx onto rx") << uhf << "43612500" << 2 << "0000003" << "43612500" << 0 << 0
-                                << "0000003" << 0;
+    QTest::newRow("tx onto rx") << uhf << "43612500" << 2 << "0000003"
+                                << "43612500" << 0 << 0 << "0000003" << 0;
 }
 
 void TestFreqRules::snapChannel()

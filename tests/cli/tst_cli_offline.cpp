@@ -39,8 +39,8 @@ private:
         QString out, err;
         QTextStream outStream(&out), errStream(&err);
         const int code = m52t::cli::runCli(
-            QStringList{QStringLiteral("m52t-cli"), QStringLiteral("--app-folder"), m_app} + args, outStream,
-            errStream);
+            QStringList{QStringLiteral("m52t-cli"), QStringLiteral("--app-folder"), m_app} + args,
+            outStream, errStream);
         outStream.flush();
         errStream.flush();
         return {code, out.toUtf8(), err.toUtf8()};
@@ -55,8 +55,8 @@ private:
         p.start(QStringLiteral(M52T_APP_DIR "/m52t-cli"), args);
         if (!p.waitForFinished(60000))
             return {-1, {}, "timeout"};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-                p.readAllStandardError()};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                p.readAllStandardOutput(), p.readAllStandardError()};
     }
     QString file(const QString &name) const { return m_dir.filePath(name); }
     static QByteArray readAll(const QString &path)
@@ -92,7 +92,8 @@ void TestCliOffline::helpAndVersion()
     int commands = 0;
     for (int i = first; i < lines.size() && !lines[i].isEmpty(); ++i, ++commands) {
         const QByteArray summary = lines[i].mid(12);
-        QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'), lines[i].constData());
+        QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'),
+                 lines[i].constData());
     }
     QCOMPARE(commands, 8);
     QCOMPARE(cliProcess({QStringLiteral("--version")}).code, 0);
@@ -136,8 +137,14 @@ void TestCliOffline::newWritesADataFile()
     QCOMPARE(int(quint8(b[8069])), bandCode);
     QCOMPARE(readAll(out.left(out.size() - 3) + QStringLiteral("NVD")).size(), 5);
     const QJsonObject doc =
-        QJsonDocument::fromJson(cli({QStringLiteral("show"), out, QStringLiteral("--json")}).out).object();
-    QCOMPARE(doc[QStringLiteral("channels")].toArray().at(0).toObject()[QStringLiteral("rxMHz")].toString(), rx);
+        QJsonDocument::fromJson(cli({QStringLiteral("show"), out, QStringLiteral("--json")}).out)
+            .object();
+    QCOMPARE(doc[QStringLiteral("channels")]
+                 .toArray()
+                 .at(0)
+                 .toObject()[QStringLiteral("rxMHz")]
+                 .toString(),
+             rx);
 }
 
 void TestCliOffline::showJson()
@@ -156,7 +163,8 @@ void TestCliOffline::showJson()
     QCOMPARE(ch[QStringLiteral("txMHz")].toString(), QStringLiteral("440.00000"));
     QCOMPARE(ch[QStringLiteral("rxTone")].toString(), QStringLiteral("off"));
     QCOMPARE(ch[QStringLiteral("txPower")].toInt(), 2);
-    QCOMPARE(doc[QStringLiteral("dtmf")].toObject()[QStringLiteral("idCode")].toString(), QStringLiteral("000"));
+    QCOMPARE(doc[QStringLiteral("dtmf")].toObject()[QStringLiteral("idCode")].toString(),
+             QStringLiteral("000"));
     QCOMPARE(doc[QStringLiteral("keys")].toObject()[QStringLiteral("longPressTime")].toInt(), 10);
     QCOMPARE(doc[QStringLiteral("testFrequencies")].toArray().at(0).toArray().at(0).toString(),
              QStringLiteral("435.10000"));
@@ -171,7 +179,9 @@ void TestCliOffline::encodeDecodeRoundTrip()
 {
     const QString dat = file(QStringLiteral("rt.dat"));
     QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat, QStringLiteral("--model"),
-                  QStringLiteral("KQ-M46T")}).code, 0);
+                  QStringLiteral("KQ-M46T")})
+                 .code,
+             0);
     const QString img = file(QStringLiteral("rt.bin"));
     Result r = cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img});
     QCOMPARE(r.code, 0);
@@ -181,8 +191,9 @@ void TestCliOffline::encodeDecodeRoundTrip()
     QCOMPARE(int(quint8(image[0x0B07])), 16);
     QCOMPARE(image.mid(0x0B08, 4), QByteArray("V200"));
     // Pairs 12..16 are not in the file: a fresh process sends a new document's.
-    QCOMPARE(image.mid(0x0A58, 40).toHex(), QByteArray("40010000400000004206000042050000440100004400000046060000"
-                                                       "470500004799000048000000"));
+    QCOMPARE(image.mid(0x0A58, 40).toHex(),
+             QByteArray("40010000400000004206000042050000440100004400000046060000"
+                        "470500004799000048000000"));
     const QString back = file(QStringLiteral("rt-back.dat"));
     r = cli({QStringLiteral("decode"), img, QStringLiteral("-o"), back});
     QCOMPARE(r.code, 0);
@@ -190,8 +201,8 @@ void TestCliOffline::encodeDecodeRoundTrip()
     const QByteArray b = cli({QStringLiteral("show"), back, QStringLiteral("--json")}).out;
     QJsonObject ja = QJsonDocument::fromJson(a).object();
     QJsonObject jb = QJsonDocument::fromJson(b).object();
-    for (const char *key : {"identity", "channels", "options", "dtmf", "scan", "alert", "keys", "message",
-                            "testFrequencies"})
+    for (const char *key : {"identity", "channels", "options", "dtmf", "scan", "alert", "keys",
+                            "message", "testFrequencies"})
         QVERIFY2(ja[QLatin1String(key)] == jb[QLatin1String(key)], key);
 }
 
@@ -232,9 +243,14 @@ void TestCliOffline::unknownBytesSurvive()
     QCOMPARE(cli({QStringLiteral("decode"), img, QStringLiteral("-o"), back}).code, 0);
     QCOMPARE(int(quint8(readAll(back)[8069])), 15);
     const QJsonObject doc =
-        QJsonDocument::fromJson(cli({QStringLiteral("show"), back, QStringLiteral("--json")}).out).object();
+        QJsonDocument::fromJson(cli({QStringLiteral("show"), back, QStringLiteral("--json")}).out)
+            .object();
     QCOMPARE(doc[QStringLiteral("identity")].toObject()[QStringLiteral("bandCode")].toInt(), 15);
-    QCOMPARE(doc[QStringLiteral("channels")].toArray().at(0).toObject()[QStringLiteral("rxTone")].toString(),
+    QCOMPARE(doc[QStringLiteral("channels")]
+                 .toArray()
+                 .at(0)
+                 .toObject()[QStringLiteral("rxTone")]
+                 .toString(),
              QStringLiteral("code A7 polarity"));
     const QString img2 = file(QStringLiteral("odd2.bin"));
     QCOMPARE(cli({QStringLiteral("encode"), back, QStringLiteral("-o"), img2}).code, 0);
@@ -258,10 +274,12 @@ void TestCliOffline::damagedInputsWarn()
     f.close();
     Result r = cli({QStringLiteral("show"), dat, QStringLiteral("--json")});
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.err.contains("warning: 1 damaged channel records were left out when the file was opened:\n"
-                            "m52t-cli: warning: channel number outside 1 to 128: 1"),
+    QVERIFY2(r.err.contains(
+                 "warning: 1 damaged channel records were left out when the file was opened:\n"
+                 "m52t-cli: warning: channel number outside 1 to 128: 1"),
              r.err.constData());
-    QCOMPARE(QJsonDocument::fromJson(r.out).object()[QStringLiteral("channels")].toArray().size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(r.out).object()[QStringLiteral("channels")].toArray().size(),
+             1);
     const QString img = file(QStringLiteral("damaged.bin"));
     r = cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img});
     QCOMPARE(r.code, 0);
@@ -275,10 +293,12 @@ void TestCliOffline::damagedInputsWarn()
     QVERIFY(g.open(QIODevice::WriteOnly));
     g.write(image);
     g.close();
-    r = cli({QStringLiteral("decode"), g.fileName(), QStringLiteral("-o"), file(QStringLiteral("damaged-back.dat"))});
+    r = cli({QStringLiteral("decode"), g.fileName(), QStringLiteral("-o"),
+             file(QStringLiteral("damaged-back.dat"))});
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.err.contains("warning: The receive frequency of these channels read from the radio is not a "
-                            "valid frequency: group 1 position 1"),
+    QVERIFY2(r.err.contains(
+                 "warning: The receive frequency of these channels read from the radio is not a "
+                 "valid frequency: group 1 position 1"),
              r.err.constData());
 }
 
@@ -287,19 +307,23 @@ void TestCliOffline::refusedInputs_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    QTest::newRow("show of a short file") << QStringList{QStringLiteral("show"), QStringLiteral("@short")} << 1 << "";
-    QTest::newRow("show of a text file") << QStringList{QStringLiteral("show"), QStringLiteral("@text")} << 1 << "";
-    QTest::newRow("show of a missing file") << QStringList{QStringLiteral("show"), QStringLiteral("@missing")} << 1 << "";
+    QTest::newRow("show of a short file")
+        << QStringList{QStringLiteral("show"), QStringLiteral("@short")} << 1 << "";
+    QTest::newRow("show of a text file")
+        << QStringList{QStringLiteral("show"), QStringLiteral("@text")} << 1 << "";
+    QTest::newRow("show of a missing file")
+        << QStringList{QStringLiteral("show"), QStringLiteral("@missing")} << 1 << "";
     QTest::newRow("decode of a short image")
-        << QStringList{QStringLiteral("decode"), QStringLiteral("@short"), QStringLiteral("-o"), QStringLiteral("@out")}
+        << QStringList{QStringLiteral("decode"), QStringLiteral("@short"), QStringLiteral("-o"),
+                       QStringLiteral("@out")}
         << 1 << "bytes";
     QTest::newRow("new into a missing folder")
         << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@badout")} << 1
         << "no/such/folder/out.dat";
     QTest::newRow("new without output") << QStringList{QStringLiteral("new")} << 2 << "usage";
     QTest::newRow("new of an unknown model")
-        << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@out"), QStringLiteral("--model"),
-                       QStringLiteral("XX")}
+        << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@out"),
+                       QStringLiteral("--model"), QStringLiteral("XX")}
         << 2 << "unknown model";
 }
 
@@ -318,11 +342,16 @@ void TestCliOffline::refusedInputs()
     t.close();
     QFile::remove(file(QStringLiteral("out.dat")));
     for (QString &a : args) {
-        if (a == QLatin1String("@short")) a = s.fileName();
-        else if (a == QLatin1String("@text")) a = t.fileName();
-        else if (a == QLatin1String("@missing")) a = file(QStringLiteral("nope.dat"));
-        else if (a == QLatin1String("@out")) a = file(QStringLiteral("out.dat"));
-        else if (a == QLatin1String("@badout")) a = file(QStringLiteral("no/such/folder/out.dat"));
+        if (a == QLatin1String("@short"))
+            a = s.fileName();
+        else if (a == QLatin1String("@text"))
+            a = t.fileName();
+        else if (a == QLatin1String("@missing"))
+            a = file(QStringLiteral("nope.dat"));
+        else if (a == QLatin1String("@out"))
+            a = file(QStringLiteral("out.dat"));
+        else if (a == QLatin1String("@badout"))
+            a = file(QStringLiteral("no/such/folder/out.dat"));
     }
     const Result r = cliProcess(args);
     QCOMPARE(r.code, code);
@@ -342,13 +371,14 @@ void TestCliOffline::fullDiskKeepsFiles()
 
     QTemporaryDir mountPoint;
     QProcess mount;
-    mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
-    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0)
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
+    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit ||
+        mount.exitCode() != 0)
         QSKIP("a tmpfs cannot be mounted here");
-    const auto unmount = qScopeGuard([&] {
-        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
-    });
+    const auto unmount =
+        qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
     const QString keptDat = mountPoint.filePath(QStringLiteral("kept.dat"));
     const QString keptImg = mountPoint.filePath(QStringLiteral("kept.bin"));
     QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), keptDat}).code, 0);
@@ -357,8 +387,7 @@ void TestCliOffline::fullDiskKeepsFiles()
     const QByteArray oldImg = readAll(keptImg);
     QFile filler(mountPoint.filePath(QStringLiteral("filler")));
     QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(1024, 'f')) == 1024) {
-    }
+    while (filler.write(QByteArray(1024, 'f')) == 1024) {}
     filler.close();
 
     const QList<QStringList> runs = {

@@ -9,8 +9,8 @@
 #include "support/scripted_prompt.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,7 +55,10 @@ void writeAll(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-qint16 le16(const QByteArray &b, int at) { return qint16(quint8(b[at]) | (quint8(b[at + 1]) << 8)); }
+qint16 le16(const QByteArray &b, int at)
+{
+    return qint16(quint8(b[at]) | (quint8(b[at + 1]) << 8));
+}
 
 } // namespace
 
@@ -99,7 +102,7 @@ void TestDataFile::init()
     m_settings = AppSettings();
     m_settings.appFolder = m_dir.filePath(QStringLiteral("V200"));
     m_settings.rootFolder = m_dir.path();
-    m_versions = VersionTable();   // no table: only V200 pairs with itself
+    m_versions = VersionTable(); // no table: only V200 pairs with itself
 }
 
 void TestDataFile::savedLayout()
@@ -112,17 +115,17 @@ void TestDataFile::savedLayout()
     QCOMPARE(b.size(), 8597);
     QCOMPARE(b.left(4), QByteArray("V200"));
     QCOMPARE(le16(b, 4), qint16(1));
-    QCOMPARE(le16(b, 6), qint16(1));                      // ChannelNo of record 1
-    QCOMPARE(b.mid(10, 8), QByteArray("44000000"));       // RxFre
-    QCOMPARE(b.mid(66, 60), QByteArray(60, '\0'));        // record 2 is unused
-    QCOMPARE(le16(b, 7686), qint16(1));                   // FM preset 1 is empty
+    QCOMPARE(le16(b, 6), qint16(1));                // ChannelNo of record 1
+    QCOMPARE(b.mid(10, 8), QByteArray("44000000")); // RxFre
+    QCOMPARE(b.mid(66, 60), QByteArray(60, '\0'));  // record 2 is unused
+    QCOMPARE(le16(b, 7686), qint16(1));             // FM preset 1 is empty
     QCOMPARE(b.mid(7886, 16), QByteArray("4351000043510000"));
     QCOMPARE(b.mid(8062, 5), QByteArray("KQ517"));
     QCOMPARE(le16(b, 8069), qint16(0));
-    QCOMPARE(le16(b, 8071 + 2), qint16(1));               // VoicePrompt
-    QCOMPARE(b.mid(8107 + 18, 3), QByteArray("000"));     // IdCode
-    QCOMPARE(le16(b, 8107 + 28), qint16(3));              // IdCodeLen
-    QCOMPARE(le16(b, 8561), qint16(10));                  // LongPressTime
+    QCOMPARE(le16(b, 8071 + 2), qint16(1));           // VoicePrompt
+    QCOMPARE(b.mid(8107 + 18, 3), QByteArray("000")); // IdCode
+    QCOMPARE(le16(b, 8107 + 28), qint16(3));          // IdCodeLen
+    QCOMPARE(le16(b, 8561), qint16(10));              // LongPressTime
     QCOMPARE(readAll(path("a.NVD")), QByteArray("V200\x01", 5));
     QVERIFY(!ws.untitled);
     QCOMPARE(ws.currentFile, path("a.dat"));
@@ -145,7 +148,7 @@ void TestDataFile::roundTripKeepsEveryRecord()
     ws.doc.dtmf.codeMemory[15] = {5, QStringLiteral("12*#A")};
     ws.doc.dtmf.idCode = QStringLiteral("1234567890");
     ws.doc.dtmf.idCodeLen = 10;
-    ws.doc.message.lines[1] = QStringLiteral("HELLO  ");        // trailing blanks survive
+    ws.doc.message.lines[1] = QStringLiteral("HELLO  "); // trailing blanks survive
     ws.doc.message.lines[3] = QStringLiteral("0123456789ABCDEF");
     ws.doc.keys.pf2Short = 22;
     ws.doc.scan.priority2Channel = 16;
@@ -200,8 +203,10 @@ void TestDataFile::refusedFiles_data()
     const QByteArray good = serializeDocument(sampleWorkspace().doc);
     QTest::newRow("8596 bytes") << good.left(8596) << int(OpenResult::WrongSize) << 9033;
     QTest::newRow("8598 bytes") << good + 'x' << int(OpenResult::WrongSize) << 9033;
-    QTest::newRow("not a version text") << QByteArray("XYZW") + good.mid(4) << int(OpenResult::NotADataFile) << 9065;
-    QTest::newRow("lower-case v") << QByteArray("v200") + good.mid(4) << int(OpenResult::NotADataFile) << 9065;
+    QTest::newRow("not a version text")
+        << QByteArray("XYZW") + good.mid(4) << int(OpenResult::NotADataFile) << 9065;
+    QTest::newRow("lower-case v") << QByteArray("v200") + good.mid(4)
+                                  << int(OpenResult::NotADataFile) << 9065;
     QTest::newRow("empty file") << QByteArray() << int(OpenResult::NotADataFile) << 9065;
 }
 
@@ -215,7 +220,8 @@ void TestDataFile::refusedFiles()
     ws.doc.channels.at(0).txPower = 1;
     const Workspace before = ws;
     ScriptedPrompt prompt;
-    QCOMPARE(int(openDocument(ws, m_settings, m_versions, path("bad.dat"), false, prompt, m_texts)), result);
+    QCOMPARE(int(openDocument(ws, m_settings, m_versions, path("bad.dat"), false, prompt, m_texts)),
+             result);
     QCOMPARE(prompt.texts, QList<int>{text});
     QCOMPARE(ws.doc.channels, before.doc.channels);
     QCOMPARE(ws.currentFile, before.currentFile);
@@ -243,7 +249,7 @@ void TestDataFile::otherVersionOffersSwitch()
     QVERIFY(prompt.questions[0].contains(QStringLiteral("V2.10")));
     QVERIFY(prompt.questions[0].contains(QStringLiteral("V2.00")));
     QVERIFY(!switched);
-    QCOMPARE(prompt.texts, QList<int>{9063});   // nothing is paired with V210
+    QCOMPARE(prompt.texts, QList<int>{9063}); // nothing is paired with V210
     QCOMPARE(ws.doc.channels.count(), 1);
 }
 
@@ -332,8 +338,9 @@ void TestDataFile::failedSaveKeepsOldFileAndModified()
     const QString bad = m_dir.filePath(QStringLiteral("no/such/folder/keep.dat"));
     QVERIFY(!saveDocument(ws, m_settings, bad, prompt));
     QCOMPARE(prompt.texts, QList<int>{9002});
-    QVERIFY2(prompt.details.value(0).startsWith(QDir::toNativeSeparators(bad) + QStringLiteral(": ")),
-             qPrintable(prompt.details.value(0)));
+    QVERIFY2(
+        prompt.details.value(0).startsWith(QDir::toNativeSeparators(bad) + QStringLiteral(": ")),
+        qPrintable(prompt.details.value(0)));
     QVERIFY(isModified(ws, m_settings));
     QCOMPARE(ws.currentFile, path("keep.dat"));
     QVERIFY(!QFile::exists(bad));
@@ -347,14 +354,15 @@ void TestDataFile::failedSaveKeepsOldFileAndModified()
     }
     QCOMPARE(prompt.texts, QList<int>{9002});
     QCOMPARE(prompt.details.value(0),
-             QDir::toNativeSeparators(path("keep.dat")) + QStringLiteral(": No space left on device"));
+             QDir::toNativeSeparators(path("keep.dat")) +
+                 QStringLiteral(": No space left on device"));
     QCOMPARE(readAll(path("keep.dat")), old);
     QVERIFY(isModified(ws, m_settings));
 
     // A data file whose side file cannot be written is not counted as saved,
     // and the data file itself is left as it was.
     prompt.clear();
-    QDir().mkpath(path("blocked.NVD"));   // a folder where the side file would go
+    QDir().mkpath(path("blocked.NVD")); // a folder where the side file would go
     QVERIFY(saveDocument(ws, m_settings, path("blocked.dat"), prompt) == false);
     QCOMPARE(prompt.texts, QList<int>{9002});
     QVERIFY(isModified(ws, m_settings));
@@ -475,12 +483,13 @@ void TestDataFile::unknownBandOpensUnmodified()
 
 void TestDataFile::damagedRecordsDropped_data()
 {
-    QTest::addColumn<QList<int>>("numbers");      // of the file's records, in order
-    QTest::addColumn<QStringList>("receive");     // their RX
+    QTest::addColumn<QList<int>>("numbers");  // of the file's records, in order
+    QTest::addColumn<QStringList>("receive"); // their RX
     QTest::addColumn<QList<int>>("kept");
-    QTest::addColumn<QString>("message");         // the report in English, "" for none
+    QTest::addColumn<QString>("message"); // the report in English, "" for none
     const QStringList good{"44000000", "44012500", "44025000", "44037500"};
-    QTest::newRow("sound file") << QList<int>{1, 2, 17, 128} << good << QList<int>{1, 2, 17, 128} << "";
+    QTest::newRow("sound file") << QList<int>{1, 2, 17, 128} << good << QList<int>{1, 2, 17, 128}
+                                << "";
     QTest::newRow("numbers outside 1..128")
         << QList<int>{0, 2, 129, -5} << good << QList<int>{2}
         << "3 damaged channel records were left out when the file was opened:\n"
@@ -521,11 +530,11 @@ void TestDataFile::damagedRecordsDropped()
     Workspace ws = sampleWorkspace();
     ScriptedPrompt prompt;
     LoadReport report;
-    report.numberedTwice = 99;   // replaced by the open
-    QCOMPARE(openDocument(ws, m_settings, m_versions, path("damaged.dat"), false, prompt, m_texts, QString(),
-                          nullptr, &report),
+    report.numberedTwice = 99; // replaced by the open
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("damaged.dat"), false, prompt, m_texts,
+                          QString(), nullptr, &report),
              OpenResult::Opened);
-    QVERIFY(prompt.texts.isEmpty());   // the caller tells of the report
+    QVERIFY(prompt.texts.isEmpty()); // the caller tells of the report
     QList<int> numbersKept;
     for (const ChannelRecord &r : ws.doc.channels.records())
         numbersKept << r.channelNo;
@@ -546,14 +555,14 @@ void TestDataFile::garbageFileOpensEditable()
     b.replace(0, 4, "V200");
     b[4] = char(128);
     b[5] = 0;
-    b.replace(8062, 7, QByteArray("\x01K\x1bQ\x7f\x05Z", 7));   // model code with control characters
+    b.replace(8062, 7, QByteArray("\x01K\x1bQ\x7f\x05Z", 7)); // model code with control characters
     writeAll(path("garbage.dat"), b);
 
     Workspace ws = sampleWorkspace();
     ScriptedPrompt prompt;
     LoadReport report;
-    QCOMPARE(openDocument(ws, m_settings, m_versions, path("garbage.dat"), false, prompt, m_texts, QString(),
-                          nullptr, &report),
+    QCOMPARE(openDocument(ws, m_settings, m_versions, path("garbage.dat"), false, prompt, m_texts,
+                          QString(), nullptr, &report),
              OpenResult::Opened);
     QCOMPARE(report.count() + ws.doc.channels.count(), 128);
     QVERIFY(report.numberedOutside > 100);
@@ -599,7 +608,7 @@ void TestDataFile::openKeepsTuningPairs()
                                                   "4799555548006666");
     ws.image.setBytes(0x0A58, tuning);
     std::array<quint8, 4> flags{};
-    decodeImage(ws, flags);   // a read: the snapshot is not retaken
+    decodeImage(ws, flags); // a read: the snapshot is not retaken
     QCOMPARE(ws.doc.testPairs[11].columnOneFre, QStringLiteral("40012345"));
 
     QCOMPARE(openDocument(ws, m_settings, m_versions, path("pairs.dat"), special, prompt, m_texts),
@@ -614,5 +623,5 @@ void TestDataFile::openKeepsTuningPairs()
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)
-#include "tst_data_file.moc"
 #include "document/workspace.h"
+#include "tst_data_file.moc"

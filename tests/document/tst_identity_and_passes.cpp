@@ -1,6 +1,6 @@
+#include "document/image_codec.h"
 #include "document/workspace.h"
 #include "radio_data/identity.h"
-#include "document/image_codec.h"
 
 #include <QtTest>
 
@@ -59,13 +59,24 @@ void TestIdentityAndPasses::modelNames_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("band");
     QTest::addColumn<QString>("name");
-    QTest::newRow("M52T") << "KQ517" << "400 - 480 MHz" << "KQ-M52T";
-    QTest::newRow("M56T") << "KQ517" << "446 - 447 MHz" << "KQ-M56T";
-    QTest::newRow("M41T") << "KQ517" << "300 - 350 MHz" << "KQ-M41T";
-    QTest::newRow("no model in that band") << "KQ517" << "430 - 450 MHz" << "Unknown";
-    QTest::newRow("other code") << "AB12" << "400 - 480 MHz" << "AB12";
-    QTest::newRow("code cut at NUL and trimmed") << QStringLiteral("AB12 ") + QChar(0) + QStringLiteral("x")
-                                                  << "" << "AB12";
+    QTest::newRow("M52T") << "KQ517"
+                          << "400 - 480 MHz"
+                          << "KQ-M52T";
+    QTest::newRow("M56T") << "KQ517"
+                          << "446 - 447 MHz"
+                          << "KQ-M56T";
+    QTest::newRow("M41T") << "KQ517"
+                          << "300 - 350 MHz"
+                          << "KQ-M41T";
+    QTest::newRow("no model in that band") << "KQ517"
+                                           << "430 - 450 MHz"
+                                           << "Unknown";
+    QTest::newRow("other code") << "AB12"
+                                << "400 - 480 MHz"
+                                << "AB12";
+    QTest::newRow("code cut at NUL and trimmed")
+        << QStringLiteral("AB12 ") + QChar(0) + QStringLiteral("x") << ""
+        << "AB12";
 }
 
 void TestIdentityAndPasses::modelNames()
@@ -88,9 +99,9 @@ void TestIdentityAndPasses::unknownBandKeepsLimits()
     QVERIFY(b.bandText.isEmpty());
     QCOMPARE(b.bandLow, 136);
     QCOMPARE(b.bandHigh, 174);
-    QCOMPARE(b.bandCode(), 15);   // carried, so it is saved and written back as it came
+    QCOMPARE(b.bandCode(), 15); // carried, so it is saved and written back as it came
     b.setBandText(QStringLiteral("not a band"));
-    QCOMPARE(b.bandCode(), 0);    // a text not in the table has code 0
+    QCOMPARE(b.bandCode(), 0); // a text not in the table has code 0
 }
 
 void TestIdentityAndPasses::identityBytes_data()
@@ -100,7 +111,10 @@ void TestIdentityAndPasses::identityBytes_data()
     QTest::newRow("five characters then NUL") << QByteArray("KQ517\0\0", 7) << "KQ517";
     QTest::newRow("first byte erased") << QByteArray("\xFFQ517\0\0", 7) << "";
     QTest::newRow("seven characters") << QByteArray("ABCDEFG") << "ABCDEFG";
-    QTest::newRow("ends at FF") << QByteArray("AB\xFF" "CD\0\0", 7) << "AB";
+    QTest::newRow("ends at FF") << QByteArray("AB\xFF"
+                                              "CD\0\0",
+                                              7)
+                                << "AB";
 }
 
 void TestIdentityAndPasses::identityBytes()
@@ -134,18 +148,19 @@ void TestIdentityAndPasses::statusMerge_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QList<int>>("before");
     QTest::addColumn<QList<int>>("after");
-    QTest::addColumn<QList<int>>("session");   // the session flags: bits 3, 2, 1, 0
-    QTest::newRow("0x06 raises two flags") << 0x06 << QList<int>{1, 0, 0, 0} << QList<int>{1, 1, 1, 0}
-                                           << QList<int>{0, 1, 1, 0};
-    QTest::newRow("a flag never falls") << 0x00 << QList<int>{1, 1, 0, 1} << QList<int>{1, 1, 0, 1}
-                                        << QList<int>{0, 0, 0, 0};
-    QTest::newRow("all bits") << 0x0F << QList<int>{0, 0, 0, 0} << QList<int>{1, 1, 1, 1} << QList<int>{1, 1, 1, 1};
-    QTest::newRow("high bits ignored") << 0xF0 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0}
-                                       << QList<int>{0, 0, 0, 0};
-    QTest::newRow("bit 3 is the first flag") << 0x08 << QList<int>{0, 0, 0, 0} << QList<int>{1, 0, 0, 0}
-                                             << QList<int>{1, 0, 0, 0};
-    QTest::newRow("bit 0 is the last flag") << 0x81 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 1}
-                                            << QList<int>{0, 0, 0, 1};
+    QTest::addColumn<QList<int>>("session"); // the session flags: bits 3, 2, 1, 0
+    QTest::newRow("0x06 raises two flags")
+        << 0x06 << QList<int>{1, 0, 0, 0} << QList<int>{1, 1, 1, 0} << QList<int>{0, 1, 1, 0};
+    QTest::newRow("a flag never falls")
+        << 0x00 << QList<int>{1, 1, 0, 1} << QList<int>{1, 1, 0, 1} << QList<int>{0, 0, 0, 0};
+    QTest::newRow("all bits") << 0x0F << QList<int>{0, 0, 0, 0} << QList<int>{1, 1, 1, 1}
+                              << QList<int>{1, 1, 1, 1};
+    QTest::newRow("high bits ignored")
+        << 0xF0 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 0};
+    QTest::newRow("bit 3 is the first flag")
+        << 0x08 << QList<int>{0, 0, 0, 0} << QList<int>{1, 0, 0, 0} << QList<int>{1, 0, 0, 0};
+    QTest::newRow("bit 0 is the last flag")
+        << 0x81 << QList<int>{0, 0, 0, 0} << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 1};
 }
 
 void TestIdentityAndPasses::statusMerge()

@@ -19,7 +19,7 @@ struct Decoded {
     QString modelCode;
     QString bandText;
     int bandCode = 0;
-    QByteArray file;   // the data file and side file a save would write
+    QByteArray file; // the data file and side file a save would write
 };
 
 Decoded decode(Workspace &ws, const QByteArray &image)
@@ -60,7 +60,7 @@ QByteArray slotImage(const QByteArray &slot, quint8 bandCode)
 {
     QByteArray image(RadioImage::kSize, char(0xFF));
     image.replace(0, slot.size(), slot);
-    image[0x0800] = char(0xFE);   // channel 1 in use
+    image[0x0800] = char(0xFE); // channel 1 in use
     image.replace(0x0B00, 5, "KQ517");
     image[0x0B07] = char(bandCode);
     return image;
@@ -78,26 +78,31 @@ private Q_SLOTS:
 
 void TestImageRoundTrip::unknownValuesCarried_data()
 {
-    QTest::addColumn<QByteArray>("slot");        // channel 1
+    QTest::addColumn<QByteArray>("slot"); // channel 1
     QTest::addColumn<int>("bandCode");
-    QTest::addColumn<int>("rxTone");             // as decoded
+    QTest::addColumn<int>("rxTone"); // as decoded
     QTest::addColumn<QString>("rxToneText");
     const QByteArray freq = QByteArray::fromHex("0299795402997954");
-    QTest::newRow("DCS 017I") << freq + QByteArray::fromHex("3300800000000000") << 0 << 167 << "017I";
-    QTest::newRow("DCS 765N") << freq + QByteArray::fromHex("A600000000000000") << 0 << 166 << "765N";
-    QTest::newRow("code A7 with the polarity bit") << freq + QByteArray::fromHex("A700800000000000") << 0
-                                                   << kRawToneFirst + 0x1A7 << "";
-    QTest::newRow("code FF with the polarity bit") << freq + QByteArray::fromHex("FF00800000000000") << 0
-                                                   << kRawToneFirst + 0x1FF << "";
-    QTest::newRow("code C8 without it") << freq + QByteArray::fromHex("C800000000000000") << 0
-                                        << kRawToneFirst + 0xC8 << "";
-    QTest::newRow("CTCSS 67.0 with the polarity bit") << freq + QByteArray::fromHex("0100800000000000") << 0
-                                                      << kRawToneFirst + 0x101 << "";
-    QTest::newRow("off with the polarity bit") << freq + QByteArray::fromHex("0000800000000000") << 0
-                                               << kRawToneFirst + 0x100 << "";
-    QTest::newRow("band code 15") << freq + QByteArray::fromHex("0100000000000000") << 15 << 1 << "67.0";
-    QTest::newRow("band code FF") << freq + QByteArray::fromHex("0100000000000000") << 0xFF << 1 << "67.0";
-    QTest::newRow("band code 18") << freq + QByteArray::fromHex("0100000000000000") << 18 << 1 << "67.0";
+    QTest::newRow("DCS 017I") << freq + QByteArray::fromHex("3300800000000000") << 0 << 167
+                              << "017I";
+    QTest::newRow("DCS 765N") << freq + QByteArray::fromHex("A600000000000000") << 0 << 166
+                              << "765N";
+    QTest::newRow("code A7 with the polarity bit")
+        << freq + QByteArray::fromHex("A700800000000000") << 0 << kRawToneFirst + 0x1A7 << "";
+    QTest::newRow("code FF with the polarity bit")
+        << freq + QByteArray::fromHex("FF00800000000000") << 0 << kRawToneFirst + 0x1FF << "";
+    QTest::newRow("code C8 without it")
+        << freq + QByteArray::fromHex("C800000000000000") << 0 << kRawToneFirst + 0xC8 << "";
+    QTest::newRow("CTCSS 67.0 with the polarity bit")
+        << freq + QByteArray::fromHex("0100800000000000") << 0 << kRawToneFirst + 0x101 << "";
+    QTest::newRow("off with the polarity bit")
+        << freq + QByteArray::fromHex("0000800000000000") << 0 << kRawToneFirst + 0x100 << "";
+    QTest::newRow("band code 15") << freq + QByteArray::fromHex("0100000000000000") << 15 << 1
+                                  << "67.0";
+    QTest::newRow("band code FF") << freq + QByteArray::fromHex("0100000000000000") << 0xFF << 1
+                                  << "67.0";
+    QTest::newRow("band code 18") << freq + QByteArray::fromHex("0100000000000000") << 18 << 1
+                                  << "67.0";
 }
 
 void TestImageRoundTrip::unknownValuesCarried()

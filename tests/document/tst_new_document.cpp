@@ -40,11 +40,13 @@ void TestNewDocument::init()
     QDir(m_settings.templateFolder()).removeRecursively();
 }
 
-void TestNewDocument::writeTemplate(const QString &name, const QList<int> &channels, bool withFeatures)
+void TestNewDocument::writeTemplate(const QString &name, const QList<int> &channels,
+                                    bool withFeatures)
 {
     Workspace t;
     for (int n : channels)
-        addChannel(t.doc.channels, t.band, n, QStringLiteral("430.%1").arg(n, 3, 10, QLatin1Char('0')));
+        addChannel(t.doc.channels, t.band, n,
+                   QStringLiteral("430.%1").arg(n, 3, 10, QLatin1Char('0')));
     if (withFeatures) {
         t.doc.keys.pf1Long = 8;
         t.doc.dtmf.idCode = QStringLiteral("12345");
@@ -55,7 +57,8 @@ void TestNewDocument::writeTemplate(const QString &name, const QList<int> &chann
     }
     QDir().mkpath(m_settings.templateFolder());
     ScriptedPrompt prompt;
-    QVERIFY(saveDocument(t, m_settings, m_settings.templateFolder() + QLatin1Char('/') + name, prompt));
+    QVERIFY(
+        saveDocument(t, m_settings, m_settings.templateFolder() + QLatin1Char('/') + name, prompt));
 }
 
 void TestNewDocument::defaultsWithoutTemplates_data()
@@ -64,9 +67,12 @@ void TestNewDocument::defaultsWithoutTemplates_data()
     QTest::addColumn<QString>("rx");
     QTest::addColumn<int>("power");
     QTest::addColumn<int>("spacing");
-    QTest::newRow("400-480") << "400 - 480 MHz" << "44000000" << 2 << 0;
-    QTest::newRow("446-447") << "446 - 447 MHz" << "44650000" << 0 << 2;
-    QTest::newRow("136-174") << "136 - 174 MHz" << "15500000" << 2 << 0;
+    QTest::newRow("400-480") << "400 - 480 MHz"
+                             << "44000000" << 2 << 0;
+    QTest::newRow("446-447") << "446 - 447 MHz"
+                             << "44650000" << 0 << 2;
+    QTest::newRow("136-174") << "136 - 174 MHz"
+                             << "15500000" << 2 << 0;
 }
 
 void TestNewDocument::defaultsWithoutTemplates()
@@ -77,7 +83,7 @@ void TestNewDocument::defaultsWithoutTemplates()
     QFETCH(int, spacing);
     Workspace ws;
     ws.band.setBandText(band);
-    ws.doc.channels.append(ChannelRecord());   // whatever was there goes
+    ws.doc.channels.append(ChannelRecord()); // whatever was there goes
     ws.doc.keys.pf1Long = 5;
     ws.currentFile = QStringLiteral("/some/file.dat");
     ws.untitled = false;
@@ -200,7 +206,8 @@ void TestNewDocument::templateWithAnotherIdentity()
     addChannel(t.doc.channels, t.band, 1, QStringLiteral("150"));
     QDir().mkpath(m_settings.templateFolder());
     ScriptedPrompt prompt;
-    QVERIFY(saveDocument(t, m_settings, templatePath(m_settings, QStringLiteral("KQ517"), 0), prompt));
+    QVERIFY(
+        saveDocument(t, m_settings, templatePath(m_settings, QStringLiteral("KQ517"), 0), prompt));
     Workspace ws;
     newDocument(ws, m_settings, false, prompt);
     QCOMPARE(ws.band.bandText, QStringLiteral("136 - 174 MHz"));
@@ -221,5 +228,5 @@ void TestNewDocument::otherModelCodeKeepsDefaults()
 }
 
 QTEST_GUILESS_MAIN(TestNewDocument)
-#include "tst_new_document.moc"
 #include "document/workspace.h"
+#include "tst_new_document.moc"

@@ -40,23 +40,30 @@ void TestVersionTable::pairing_data()
     QTest::addColumn<QString>("firm");
     QTest::addColumn<bool>("paired");
     QTest::addColumn<QString>("software");
-    const QByteArray one = "[Version]\nSoftVersionCount=1\nFirmVersionCount=1\n[Firm]\nFirm0=V200V200\n";
-    const QByteArray two = "[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V100V210\nFirm1=V300V210\n";
+    const QByteArray one =
+        "[Version]\nSoftVersionCount=1\nFirmVersionCount=1\n[Firm]\nFirm0=V200V200\n";
+    const QByteArray two =
+        "[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V100V210\nFirm1=V300V210\n";
     QTest::newRow("V200 radio passes") << one << "V200" << true << "V200";
     QTest::newRow("V210 radio does not") << one << "V210" << false << "";
     QTest::newRow("first match wins") << two << "V210" << false << "V100";
     QTest::newRow("separator ignored")
-        << QByteArray("[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V200 - V300\n") << "V300" << true << "V200";
+        << QByteArray("[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V200 - V300\n") << "V300"
+        << true << "V200";
     QTest::newRow("short value overlaps")
-        << QByteArray("[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V20\n") << "V20" << false << "V20";
+        << QByteArray("[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V20\n") << "V20" << false
+        << "V20";
     QTest::newRow("case-sensitive") << one << "v200" << false << "";
     // This version pairs with itself by default only where the table says
     // nothing about it.
     const QByteArray other = "[Version]\nFirmVersionCount=1\n[Firm]\nFirm0=V100V100\n";
-    const QByteArray moved = "[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V200V210\nFirm1=V100V200\n";
+    const QByteArray moved =
+        "[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V200V210\nFirm1=V100V200\n";
     QTest::newRow("no entry for V200: V200 by default") << other << "V200" << true << "";
-    QTest::newRow("V200 listed with V210 only: V200 radio does not pass") << moved << "V200" << false << "V100";
-    QTest::newRow("V200 listed with V210 only: V210 radio passes") << moved << "V210" << true << "V200";
+    QTest::newRow("V200 listed with V210 only: V200 radio does not pass")
+        << moved << "V200" << false << "V100";
+    QTest::newRow("V200 listed with V210 only: V210 radio passes")
+        << moved << "V210" << true << "V200";
 }
 
 void TestVersionTable::pairing()
@@ -73,7 +80,8 @@ void TestVersionTable::pairing()
 void TestVersionTable::missingOrDamagedTable_data()
 {
     QTest::addColumn<QByteArray>("table");
-    QTest::newRow("counts not numbers") << QByteArray("[Version]\nFirmVersionCount=two\n[Firm]\nFirm0=V100V300\n");
+    QTest::newRow("counts not numbers")
+        << QByteArray("[Version]\nFirmVersionCount=two\n[Firm]\nFirm0=V100V300\n");
     QTest::newRow("no counts") << QByteArray("[Firm]\nFirm0=V100V300\n");
 }
 
@@ -124,16 +132,20 @@ void TestVersionTable::offerText()
 
 void TestVersionTable::switching()
 {
-    const VersionTable t = tableOf("[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V100V210\nFirm1=V300V210\n");
-    QCOMPARE(VersionTable::programFor(QStringLiteral("/opt/m52t"), t.softwareFor(QStringLiteral("V210")),
+    const VersionTable t =
+        tableOf("[Version]\nFirmVersionCount=2\n[Firm]\nFirm0=V100V210\nFirm1=V300V210\n");
+    QCOMPARE(VersionTable::programFor(QStringLiteral("/opt/m52t"),
+                                      t.softwareFor(QStringLiteral("V210")),
                                       QStringLiteral("m52t-cps")),
              QStringLiteral("/opt/m52t/V100/m52t-cps"));
     ScriptedPrompt prompt;
     // No program in V100: #9063 and this program goes on.
-    QVERIFY(!t.startPairedProgram(m_dir.path(), QStringLiteral("V210"), QStringLiteral("m52t-cps"), prompt));
+    QVERIFY(!t.startPairedProgram(m_dir.path(), QStringLiteral("V210"), QStringLiteral("m52t-cps"),
+                                  prompt));
     QCOMPARE(prompt.texts, QList<int>{9063});
     prompt.clear();
-    QVERIFY(!t.startPairedProgram(m_dir.path(), QStringLiteral("V999"), QStringLiteral("m52t-cps"), prompt));
+    QVERIFY(!t.startPairedProgram(m_dir.path(), QStringLiteral("V999"), QStringLiteral("m52t-cps"),
+                                  prompt));
     QCOMPARE(prompt.texts, QList<int>{9063});
 }
 

@@ -1,15 +1,15 @@
 // The feature blocks of the image: options, DTMF, scan, alert, keys and the
 // embedded message, each against its byte layout, plus the round trip through
 // both image passes.
+#include "document/image_codec.h"
+#include "document/workspace.h"
 #include "features/alert_codec.h"
 #include "features/dtmf_codec.h"
-#include "radio_data/feature_records.h"
 #include "features/key_codec.h"
 #include "features/message_codec.h"
 #include "features/opt_features_codec.h"
 #include "features/scan_codec.h"
-#include "document/workspace.h"
-#include "document/image_codec.h"
+#include "radio_data/feature_records.h"
 
 #include "support/records.h"
 
@@ -35,10 +35,14 @@ QMap<QString, int> alertValues(const AlertSettings &alert, quint8 alarmMode)
 
 QMap<QString, int> dtmfValues(const DtmfSettings &d)
 {
-    return {{"dtmfRate", d.dtmfRate},         {"firstDigitTime", d.firstDigitTime},
-            {"firstDigitDelay", d.firstDigitDelay}, {"starHashTime", d.starHashTime},
-            {"dKeySetting", d.dKeySetting},   {"sideTone", d.sideTone},
-            {"callAlertMode", d.callAlertMode}, {"groupCode", d.groupCode},
+    return {{"dtmfRate", d.dtmfRate},
+            {"firstDigitTime", d.firstDigitTime},
+            {"firstDigitDelay", d.firstDigitDelay},
+            {"starHashTime", d.starHashTime},
+            {"dKeySetting", d.dKeySetting},
+            {"sideTone", d.sideTone},
+            {"callAlertMode", d.callAlertMode},
+            {"groupCode", d.groupCode},
             {"autoResetTime", d.autoResetTime}};
 }
 
@@ -127,23 +131,24 @@ private Q_SLOTS:
 
 void TestFeatureBlocks::optDecode_data()
 {
-    QTest::addColumn<QByteArray>("block");   // the nine bytes 2096..2104
+    QTest::addColumn<QByteArray>("block"); // the nine bytes 2096..2104
     QTest::addColumn<QString>("expected");
     QTest::newRow("all zero") << QByteArray("00 00 00 00 00 00 00 00 00")
                               << "squelchLevel=0 voicePrompt=0 voiceVolume=0 totTime=0 voxDelay=0 "
                                  "channelGroup=0 forbidInit=0";
-    QTest::newRow("2096 low nibble ignored") << QByteArray("9F 00 00 00 00 00 00 00 01") << "squelchLevel=9";
-    QTest::newRow("2097 packed")
-        << QByteArray("00 AF 00 00 00 00 00 00 01") << "voicePrompt=2 voiceVolume=5 wiredClone=1 batterySave=3";
+    QTest::newRow("2096 low nibble ignored")
+        << QByteArray("9F 00 00 00 00 00 00 00 01") << "squelchLevel=9";
+    QTest::newRow("2097 packed") << QByteArray("00 AF 00 00 00 00 00 00 01")
+                                 << "voicePrompt=2 voiceVolume=5 wiredClone=1 batterySave=3";
     QTest::newRow("2097 volume only") << QByteArray("00 08 00 00 00 00 00 00 01")
                                       << "voicePrompt=0 voiceVolume=1 wiredClone=0 batterySave=0";
-    QTest::newRow("2098 packed")
-        << QByteArray("00 00 AA 00 00 00 00 00 01")
-        << "voxOn=1 voxTone=0 channelLock=1 groupSelect=0 totPreAlert=10";
+    QTest::newRow("2098 packed") << QByteArray("00 00 AA 00 00 00 00 00 01")
+                                 << "voxOn=1 voxTone=0 channelLock=1 groupSelect=0 totPreAlert=10";
     QTest::newRow("2099 all set, low nibble ignored")
-        << QByteArray("00 00 00 FF 00 00 00 00 01") << "tailElimMode=3 noSigTailElim=1 forbidInit=1";
-    QTest::newRow("2099 forbid init only")
-        << QByteArray("00 00 00 10 00 00 00 00 01") << "tailElimMode=0 noSigTailElim=0 forbidInit=1";
+        << QByteArray("00 00 00 FF 00 00 00 00 01")
+        << "tailElimMode=3 noSigTailElim=1 forbidInit=1";
+    QTest::newRow("2099 forbid init only") << QByteArray("00 00 00 10 00 00 00 00 01")
+                                           << "tailElimMode=0 noSigTailElim=0 forbidInit=1";
     QTest::newRow("TotTime 20 kept as read")
         << QByteArray("00 00 00 00 14 00 00 00 01") << "totTime=20";
     QTest::newRow("TotTime 248 kept as read")
@@ -154,9 +159,12 @@ void TestFeatureBlocks::optDecode_data()
         << QByteArray("00 00 00 00 00 00 00 92 01") << "voxDelay=3 voxLevel=2";
     QTest::newRow("VoxDelay 4 reads 3")
         << QByteArray("00 00 00 00 00 00 00 40 01") << "voxDelay=3 voxLevel=0";
-    QTest::newRow("VoxDelay 3 kept") << QByteArray("00 00 00 00 00 00 00 31 01") << "voxDelay=3 voxLevel=1";
-    QTest::newRow("VoxDelay 2 kept") << QByteArray("00 00 00 00 00 00 00 23 01") << "voxDelay=2 voxLevel=3";
-    QTest::newRow("ChannelGroup 0 kept") << QByteArray("00 00 00 00 00 00 00 00 00") << "channelGroup=0";
+    QTest::newRow("VoxDelay 3 kept")
+        << QByteArray("00 00 00 00 00 00 00 31 01") << "voxDelay=3 voxLevel=1";
+    QTest::newRow("VoxDelay 2 kept")
+        << QByteArray("00 00 00 00 00 00 00 23 01") << "voxDelay=2 voxLevel=3";
+    QTest::newRow("ChannelGroup 0 kept")
+        << QByteArray("00 00 00 00 00 00 00 00 00") << "channelGroup=0";
     QTest::newRow("ChannelGroup 8") << QByteArray("00 00 00 00 00 00 00 00 08") << "channelGroup=8";
 }
 
@@ -183,13 +191,15 @@ void TestFeatureBlocks::optEncode_data()
         << QByteArray("90 AF AA B0 F0 3C 1E 33 08");
     QTest::newRow("flags one by one")
         << "voxTone=1 groupSelect=1" << QByteArray("00 00 50 00 00 00 00 00 00");
-    QTest::newRow("forbid init is bit 4 of 2099") << "forbidInit=1" << QByteArray("00 00 00 10 00 00 00 00 00");
+    QTest::newRow("forbid init is bit 4 of 2099")
+        << "forbidInit=1" << QByteArray("00 00 00 10 00 00 00 00 00");
     QTest::newRow("VoxDelay above 3 is written as held")
         << "voxDelay=9 voxLevel=1" << QByteArray("00 00 00 00 00 00 00 91 00");
     QTest::newRow("too large a field stays in its bits")
         << "squelchLevel=20 voicePrompt=4 voiceVolume=1 totTime=300"
         << QByteArray("F0 C8 00 00 FF 00 00 00 00");
-    QTest::newRow("negative field is 0") << "totTime=-1 squelchLevel=-3" << QByteArray("00 00 00 00 00 00 00 00 00");
+    QTest::newRow("negative field is 0")
+        << "totTime=-1 squelchLevel=-3" << QByteArray("00 00 00 00 00 00 00 00 00");
 }
 
 void TestFeatureBlocks::optEncode()
@@ -198,7 +208,7 @@ void TestFeatureBlocks::optEncode()
     QFETCH(QByteArray, block);
     OptFeatures opt;
     const QMap<QString, int> rest = setValues(opt, kOptNames, parseValues(values));
-    RadioImage img = erasedImage();   // bits without a field must come out 0
+    RadioImage img = erasedImage(); // bits without a field must come out 0
     encodeOptFeatures(img, opt, qint16(rest.value("forbidInit")));
     QCOMPARE(hexAt(img, 2096, 9), spacedHex(block));
     QCOMPARE(img.at(2095), quint8(0xFF));
@@ -209,18 +219,19 @@ void TestFeatureBlocks::optEncode()
 
 void TestFeatureBlocks::dtmfSettingsDecode_data()
 {
-    QTest::addColumn<QByteArray>("block");   // 2121..2128
+    QTest::addColumn<QByteArray>("block"); // 2121..2128
     QTest::addColumn<QString>("expected");
-    QTest::newRow("whole bytes and bits")
-        << QByteArray("0A 14 32 02 10 B5 F3 0F")
-        << "dtmfRate=10 firstDigitTime=20 firstDigitDelay=50 starHashTime=2 dKeySetting=16 sideTone=1 "
-           "callAlertMode=3 groupCode=3 autoResetTime=15";
+    QTest::newRow("whole bytes and bits") << QByteArray("0A 14 32 02 10 B5 F3 0F")
+                                          << "dtmfRate=10 firstDigitTime=20 firstDigitDelay=50 "
+                                             "starHashTime=2 dKeySetting=16 sideTone=1 "
+                                             "callAlertMode=3 groupCode=3 autoResetTime=15";
     QTest::newRow("rate byte 0 kept") << QByteArray("00 01 02 00 00 00 00 00")
                                       << "dtmfRate=0 firstDigitTime=1 firstDigitDelay=2 sideTone=0 "
                                          "callAlertMode=0 groupCode=0";
     QTest::newRow("2126 other bits ignored")
         << QByteArray("00 00 00 00 00 4F 00 00") << "sideTone=0 callAlertMode=0";
-    QTest::newRow("2126 alert mode 1") << QByteArray("00 00 00 00 00 10 00 00") << "sideTone=0 callAlertMode=1";
+    QTest::newRow("2126 alert mode 1")
+        << QByteArray("00 00 00 00 00 10 00 00") << "sideTone=0 callAlertMode=1";
     QTest::newRow("group code from the low nibble")
         << QByteArray("00 00 00 00 00 00 96 00") << "groupCode=6";
 }
@@ -240,12 +251,13 @@ void TestFeatureBlocks::dtmfSettingsEncode_data()
     QTest::addColumn<QString>("values");
     QTest::addColumn<QByteArray>("block");
     QTest::newRow("zero") << "" << QByteArray("00 00 00 00 00 00 00 00");
-    QTest::newRow("full")
-        << "dtmfRate=10 firstDigitTime=20 firstDigitDelay=50 starHashTime=20 dKeySetting=16 sideTone=1 "
-           "callAlertMode=2 groupCode=6 autoResetTime=15"
-        << QByteArray("0A 14 32 14 10 A0 06 0F");
+    QTest::newRow("full") << "dtmfRate=10 firstDigitTime=20 firstDigitDelay=50 starHashTime=20 "
+                             "dKeySetting=16 sideTone=1 "
+                             "callAlertMode=2 groupCode=6 autoResetTime=15"
+                          << QByteArray("0A 14 32 14 10 A0 06 0F");
     QTest::newRow("side tone alone") << "sideTone=1" << QByteArray("00 00 00 00 00 80 00 00");
-    QTest::newRow("group code is the whole byte") << "groupCode=20" << QByteArray("00 00 00 00 00 00 14 00");
+    QTest::newRow("group code is the whole byte")
+        << "groupCode=20" << QByteArray("00 00 00 00 00 00 14 00");
 }
 
 void TestFeatureBlocks::dtmfSettingsEncode()
@@ -263,7 +275,7 @@ void TestFeatureBlocks::dtmfSettingsEncode()
 
 void TestFeatureBlocks::idCodeDecode_data()
 {
-    QTest::addColumn<QByteArray>("digits");   // 2144..2148
+    QTest::addColumn<QByteArray>("digits"); // 2144..2148
     QTest::addColumn<int>("lenByte");
     QTest::addColumn<QString>("idCode");
     QTest::addColumn<int>("idCodeLen");
@@ -295,7 +307,7 @@ void TestFeatureBlocks::idCodeEncode_data()
 {
     QTest::addColumn<QString>("idCode");
     QTest::addColumn<int>("idCodeLen");
-    QTest::addColumn<QByteArray>("bytes");   // 2144..2148 and 2152
+    QTest::addColumn<QByteArray>("bytes"); // 2144..2148 and 2152
     QTest::newRow("five") << "12345" << 5 << QByteArray("12 34 50 00 00 05");
     QTest::newRow("ten") << "1234567890" << 10 << QByteArray("12 34 56 78 90 0A");
     QTest::newRow("short text padded with 0") << "12" << 5 << QByteArray("12 00 00 00 00 05");
@@ -328,11 +340,14 @@ void TestFeatureBlocks::codeSlotDecode_data()
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("len");
-    QTest::newRow("12*#A") << QByteArray("12 EF A0 FF FF FF FF FF 05 FF FF FF FF FF FF FF") << "12*#A" << 5;
-    QTest::newRow("sixteen digits")
-        << QByteArray("12 34 56 78 90 AB CD EF 10 FF FF FF FF FF FF FF") << "1234567890ABCD*#" << 16;
-    QTest::newRow("one digit") << QByteArray("9F FF FF FF FF FF FF FF 01 FF FF FF FF FF FF FF") << "9" << 1;
-    QTest::newRow("length 0") << QByteArray("12 34 FF FF FF FF FF FF 00 FF FF FF FF FF FF FF") << "" << 0;
+    QTest::newRow("12*#A") << QByteArray("12 EF A0 FF FF FF FF FF 05 FF FF FF FF FF FF FF")
+                           << "12*#A" << 5;
+    QTest::newRow("sixteen digits") << QByteArray("12 34 56 78 90 AB CD EF 10 FF FF FF FF FF FF FF")
+                                    << "1234567890ABCD*#" << 16;
+    QTest::newRow("one digit") << QByteArray("9F FF FF FF FF FF FF FF 01 FF FF FF FF FF FF FF")
+                               << "9" << 1;
+    QTest::newRow("length 0") << QByteArray("12 34 FF FF FF FF FF FF 00 FF FF FF FF FF FF FF") << ""
+                              << 0;
     QTest::newRow("length 17 is empty")
         << QByteArray("12 34 56 78 90 AB CD EF 11 FF FF FF FF FF FF FF") << "" << 0;
     QTest::newRow("erased slot is empty")
@@ -357,10 +372,13 @@ void TestFeatureBlocks::codeSlotEncode_data()
     QTest::addColumn<QString>("digits");
     QTest::addColumn<int>("len");
     QTest::addColumn<QByteArray>("slot");
-    QTest::newRow("12*#A") << "12*#A" << 5 << QByteArray("12 EF A0 FF FF FF FF FF 05 FF FF FF FF FF FF FF");
-    QTest::newRow("sixteen digits") << "1234567890ABCD*#" << 16
-                                    << QByteArray("12 34 56 78 90 AB CD EF 10 FF FF FF FF FF FF FF");
-    QTest::newRow("empty") << "" << 0 << QByteArray("FF FF FF FF FF FF FF FF 00 FF FF FF FF FF FF FF");
+    QTest::newRow("12*#A") << "12*#A" << 5
+                           << QByteArray("12 EF A0 FF FF FF FF FF 05 FF FF FF FF FF FF FF");
+    QTest::newRow("sixteen digits")
+        << "1234567890ABCD*#" << 16
+        << QByteArray("12 34 56 78 90 AB CD EF 10 FF FF FF FF FF FF FF");
+    QTest::newRow("empty") << "" << 0
+                           << QByteArray("FF FF FF FF FF FF FF FF 00 FF FF FF FF FF FF FF");
     QTest::newRow("short text padded with 0")
         << "12" << 4 << QByteArray("12 00 FF FF FF FF FF FF 04 FF FF FF FF FF FF FF");
     QTest::newRow("odd length gets a 0 nibble")
@@ -391,7 +409,7 @@ void TestFeatureBlocks::codeSlotEncode()
 
 void TestFeatureBlocks::codeSlotPositions_data()
 {
-    QTest::addColumn<int>("index");    // into DtmfSettings::codes()
+    QTest::addColumn<int>("index"); // into DtmfSettings::codes()
     QTest::addColumn<int>("offset");
     QTest::newRow("PTT ID begin") << 0 << 2240;
     QTest::newRow("PTT ID end") << 1 << 2256;
@@ -428,14 +446,14 @@ void TestFeatureBlocks::dtmfLeavesForeignBytes()
         *c = code(QStringLiteral("1234567890123456"));
     RadioImage img = erasedImage();
     encodeDtmf(img, d);
-    for (int i = 2129; i <= 2143; ++i)   // alert block and unused bytes
+    for (int i = 2129; i <= 2143; ++i) // alert block and unused bytes
         QCOMPARE(img.at(i), quint8(0xFF));
     for (int i = 2149; i <= 2151; ++i)
         QCOMPARE(img.at(i), quint8(0xFF));
     for (int slot = 0; slot < 20; ++slot)
         for (int b = 9; b < 16; ++b)
             QCOMPARE(img.at(0x8C0 + 16 * slot + b), quint8(0xFF));
-    QCOMPARE(img.at(2120), quint8(0xFF));   // scan block ends just before
+    QCOMPARE(img.at(2120), quint8(0xFF)); // scan block ends just before
 }
 
 // ---- scan (2112..2120) ----
@@ -447,9 +465,8 @@ void TestFeatureBlocks::scanDecode_data()
     QTest::newRow("all bits of 2112")
         << QByteArray("FF 00 00 00 00 00 00 00 00")
         << "scanMode=1 scanEntryTone=1 priorityMode=3 revertChannel=7";
-    QTest::newRow("bit 3 ignored")
-        << QByteArray("08 00 00 00 00 00 00 00 00")
-        << "scanMode=0 scanEntryTone=0 priorityMode=0 revertChannel=0";
+    QTest::newRow("bit 3 ignored") << QByteArray("08 00 00 00 00 00 00 00 00")
+                                   << "scanMode=0 scanEntryTone=0 priorityMode=0 revertChannel=0";
     QTest::newRow("mixed") << QByteArray("A5 00 00 00 00 00 00 00 00")
                            << "scanMode=1 scanEntryTone=0 priorityMode=2 revertChannel=5";
     QTest::newRow("whole bytes")
@@ -475,8 +492,8 @@ void TestFeatureBlocks::scanEncode_data()
     QTest::addColumn<QString>("values");
     QTest::addColumn<QByteArray>("block");
     QTest::newRow("zero, bit 3 cleared") << "" << QByteArray("00 00 00 00 00 00 00 00 00");
-    QTest::newRow("all bits of 2112")
-        << "scanMode=1 scanEntryTone=1 priorityMode=3 revertChannel=7" << QByteArray("F7 00 00 00 00 00 00 00 00");
+    QTest::newRow("all bits of 2112") << "scanMode=1 scanEntryTone=1 priorityMode=3 revertChannel=7"
+                                      << QByteArray("F7 00 00 00 00 00 00 00 00");
     QTest::newRow("priority only") << "priorityMode=1" << QByteArray("10 00 00 00 00 00 00 00 00");
     QTest::newRow("whole bytes")
         << "priority1Group=8 priority1Channel=16 priority2Group=1 priority2Channel=1 lookBackA=50 "
@@ -509,11 +526,12 @@ void TestFeatureBlocks::alertDecode_data()
         << "alarmType=0 idCodeType=0 alarmChannelSelect=0 alarmMode=0";
     QTest::newRow("mixed") << QByteArray("16 00 00 00 00 00 00 00")
                            << "alarmType=2 idCodeType=1 alarmChannelSelect=0 alarmMode=1";
-    QTest::newRow("whole bytes")
-        << QByteArray("00 01 02 03 04 05 06 07")
-        << "emergencyGroup=1 emergencyChannel=2 alarmIdCode=3 alarmTime=4 alarmTxTime=5 alarmRxTime=6 "
-           "alarmCycle=7";
-    QTest::newRow("alarm time 0 kept as read") << QByteArray("00 00 00 00 00 00 00 00") << "alarmTime=0";
+    QTest::newRow("whole bytes") << QByteArray("00 01 02 03 04 05 06 07")
+                                 << "emergencyGroup=1 emergencyChannel=2 alarmIdCode=3 alarmTime=4 "
+                                    "alarmTxTime=5 alarmRxTime=6 "
+                                    "alarmCycle=7";
+    QTest::newRow("alarm time 0 kept as read")
+        << QByteArray("00 00 00 00 00 00 00 00") << "alarmTime=0";
 }
 
 void TestFeatureBlocks::alertDecode()
@@ -533,13 +551,15 @@ void TestFeatureBlocks::alertEncode_data()
     QTest::addColumn<QByteArray>("block");
     QTest::newRow("zero, bits 7-5 cleared") << "" << QByteArray("00 00 00 00 00 00 00 00");
     QTest::newRow("all fields of 2129")
-        << "alarmType=3 idCodeType=1 alarmChannelSelect=1 alarmMode=1" << QByteArray("1F 00 00 00 00 00 00 00");
+        << "alarmType=3 idCodeType=1 alarmChannelSelect=1 alarmMode=1"
+        << QByteArray("1F 00 00 00 00 00 00 00");
     QTest::newRow("alarm mode is bit 4") << "alarmMode=1" << QByteArray("10 00 00 00 00 00 00 00");
-    QTest::newRow("alarm mode off") << "alarmType=2 alarmChannelSelect=1" << QByteArray("0A 00 00 00 00 00 00 00");
-    QTest::newRow("whole bytes")
-        << "emergencyGroup=8 emergencyChannel=16 alarmIdCode=5 alarmTime=255 alarmTxTime=1 alarmRxTime=30 "
-           "alarmCycle=0"
-        << QByteArray("00 08 10 05 FF 01 1E 00");
+    QTest::newRow("alarm mode off")
+        << "alarmType=2 alarmChannelSelect=1" << QByteArray("0A 00 00 00 00 00 00 00");
+    QTest::newRow("whole bytes") << "emergencyGroup=8 emergencyChannel=16 alarmIdCode=5 "
+                                    "alarmTime=255 alarmTxTime=1 alarmRxTime=30 "
+                                    "alarmCycle=0"
+                                 << QByteArray("00 08 10 05 FF 01 1E 00");
 }
 
 void TestFeatureBlocks::alertEncode()
@@ -585,7 +605,8 @@ void TestFeatureBlocks::keysEncode_data()
     QTest::newRow("one field per byte")
         << "longPressTime=10 alarmLongPressTime=25 pf1Long=8 pf1Short=4 pf2Long=22 pf2Short=15"
         << QByteArray("0A 19 08 04 16 0F");
-    QTest::newRow("zero") << "longPressTime=0 alarmLongPressTime=0" << QByteArray("00 00 00 00 00 00");
+    QTest::newRow("zero") << "longPressTime=0 alarmLongPressTime=0"
+                          << QByteArray("00 00 00 00 00 00");
 }
 
 void TestFeatureBlocks::keysEncode()
@@ -597,26 +618,27 @@ void TestFeatureBlocks::keysEncode()
     RadioImage img = erasedImage();
     encodeKeys(img, k);
     QCOMPARE(hexAt(img, 2106, 6), spacedHex(block));
-    QCOMPARE(img.at(2105), quint8(0xFF));   // 0x839 belongs to no block
+    QCOMPARE(img.at(2105), quint8(0xFF)); // 0x839 belongs to no block
 }
 
 // ---- embedded message (2688..2751) ----
 
 void TestFeatureBlocks::messageDecode_data()
 {
-    QTest::addColumn<QByteArray>("slot");   // the sixteen bytes of line 1
+    QTest::addColumn<QByteArray>("slot"); // the sixteen bytes of line 1
     QTest::addColumn<QString>("line");
     QTest::newRow("erased slot") << QByteArray(16, char(0xFF)) << "";
     QTest::newRow("AB then 0xFF") << QByteArray("AB") + QByteArray(14, char(0xFF)) << "AB";
     QTest::newRow("HELLO then NULs") << QByteArray("HELLO") + QByteArray(11, '\0') << "HELLO";
     QTest::newRow("blanks before the NUL kept")
-        << QByteArray("HI  ") + QByteArray(1, '\0') + QByteArray("xyz") + QByteArray(8, char(0xFF)) << "HI  ";
+        << QByteArray("HI  ") + QByteArray(1, '\0') + QByteArray("xyz") + QByteArray(8, char(0xFF))
+        << "HI  ";
     QTest::newRow("sixteen characters") << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP";
     QTest::newRow("sixteen ending in blanks") << QByteArray("ABCDEFGHIJKLMN  ") << "ABCDEFGHIJKLMN";
     QTest::newRow("0xFF ends before the NUL")
         << QByteArray("A ") + QByteArray(1, char(0xFF)) + QByteArray(13, '\0') << "A";
-    QTest::newRow("single-byte Latin-1") << QByteArray("caf\xE9") + QByteArray(12, '\0')
-                                         << QStringLiteral("caf\u00E9");
+    QTest::newRow("single-byte Latin-1")
+        << QByteArray("caf\xE9") + QByteArray(12, '\0') << QStringLiteral("caf\u00E9");
 }
 
 void TestFeatureBlocks::messageDecode()
@@ -641,10 +663,12 @@ void TestFeatureBlocks::messageEncode_data()
     QTest::newRow("sixteen characters") << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJKLMNOP");
     QTest::newRow("blanks kept") << "HI  " << QByteArray("HI  ") + QByteArray(12, '\0');
     QTest::newRow("longer than 16 cut") << "ABCDEFGHIJKLMNOPQ" << QByteArray("ABCDEFGHIJKLMNOP");
-    QTest::newRow("NUL ends the line") << QStringLiteral("AB") + QChar(0) + "   "
-                                       << QByteArray("AB") + QByteArray(14, '\0');
-    QTest::newRow("Latin-1 as one byte") << QStringLiteral("caf\u00E9") << QByteArray("caf\xE9") + QByteArray(12, '\0');
-    QTest::newRow("outside Latin-1 as ?") << QStringLiteral("A\u4E2DB") << QByteArray("A?B") + QByteArray(13, '\0');
+    QTest::newRow("NUL ends the line")
+        << QStringLiteral("AB") + QChar(0) + "   " << QByteArray("AB") + QByteArray(14, '\0');
+    QTest::newRow("Latin-1 as one byte")
+        << QStringLiteral("caf\u00E9") << QByteArray("caf\xE9") + QByteArray(12, '\0');
+    QTest::newRow("outside Latin-1 as ?")
+        << QStringLiteral("A\u4E2DB") << QByteArray("A?B") + QByteArray(13, '\0');
 }
 
 void TestFeatureBlocks::messageEncode()
@@ -661,7 +685,8 @@ void TestFeatureBlocks::messageEncode()
 void TestFeatureBlocks::messageLinesPositions()
 {
     EmbeddedMessage msg;
-    msg.lines = {QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE"), QStringLiteral("FOUR")};
+    msg.lines = {QStringLiteral("ONE"), QStringLiteral("TWO"), QStringLiteral("THREE"),
+                 QStringLiteral("FOUR")};
     RadioImage img = erasedImage();
     encodeMessage(img, msg);
     QCOMPARE(img.bytes(2688, 3), QByteArray("ONE"));
@@ -687,7 +712,8 @@ void TestFeatureBlocks::encodePassLeavesUnusedBytesErased()
     ws.doc.dtmf.idCodeLen = 5;
     encodeImage(ws);
     // The "12*#A" slot: three digit bytes, the length, FF elsewhere.
-    QCOMPARE(hexAt(ws.image, 2240, 16), QByteArray("12 EF A0 FF FF FF FF FF 05 FF FF FF FF FF FF FF"));
+    QCOMPARE(hexAt(ws.image, 2240, 16),
+             QByteArray("12 EF A0 FF FF FF FF FF 05 FF FF FF FF FF FF FF"));
     QCOMPARE(ws.image.at(0x839), quint8(0xFF));
     for (int i = 0x859; i <= 0x85F; ++i)
         QCOMPARE(ws.image.at(i), quint8(0xFF));
@@ -715,15 +741,18 @@ void TestFeatureBlocks::roundTrip()
     Workspace ws;
     Document &doc = ws.doc;
     if (full) {
-        setValues(doc.opt, kOptNames,
-                  parseValues("squelchLevel=9 voicePrompt=2 voiceVolume=5 tailElimMode=3 batterySave=3 "
-                              "voxOn=1 voxTone=1 channelLock=1 groupSelect=1 totPreAlert=10 wiredClone=1 "
-                              "noSigTailElim=1 totTime=240 totRekey=60 totReset=30 voxLevel=3 voxDelay=3 "
-                              "channelGroup=8"));
+        setValues(
+            doc.opt, kOptNames,
+            parseValues("squelchLevel=9 voicePrompt=2 voiceVolume=5 tailElimMode=3 batterySave=3 "
+                        "voxOn=1 voxTone=1 channelLock=1 groupSelect=1 totPreAlert=10 wiredClone=1 "
+                        "noSigTailElim=1 totTime=240 totRekey=60 totReset=30 voxLevel=3 voxDelay=3 "
+                        "channelGroup=8"));
         doc.forbidInit = 1;
-        setDtmfValues(doc.dtmf, parseValues("dtmfRate=10 firstDigitTime=20 firstDigitDelay=50 starHashTime=20 "
-                                            "dKeySetting=16 sideTone=1 callAlertMode=2 groupCode=6 "
-                                            "autoResetTime=15"));
+        setDtmfValues(
+            doc.dtmf,
+            parseValues("dtmfRate=10 firstDigitTime=20 firstDigitDelay=50 starHashTime=20 "
+                        "dKeySetting=16 sideTone=1 callAlertMode=2 groupCode=6 "
+                        "autoResetTime=15"));
         doc.dtmf.idCode = QStringLiteral("9876543210");
         doc.dtmf.idCodeLen = 10;
         const auto codes = doc.dtmf.codes();
@@ -733,19 +762,22 @@ void TestFeatureBlocks::roundTrip()
         doc.message.lines = {QStringLiteral("HELLO"), QStringLiteral("ABCDEFGHIJKLMNOP"),
                              QStringLiteral("HI  "), QString()};
         setValues(doc.keys, kKeyNames,
-                  parseValues("longPressTime=25 alarmLongPressTime=10 pf1Long=22 pf1Short=3 pf2Long=8 pf2Short=20"));
+                  parseValues("longPressTime=25 alarmLongPressTime=10 pf1Long=22 pf1Short=3 "
+                              "pf2Long=8 pf2Short=20"));
         setValues(doc.scan, kScanNames,
                   parseValues("scanMode=1 priorityMode=3 revertChannel=7 lookBackA=50 lookBackB=5 "
                               "rxResumeDelay=1 txResumeDelay=50 scanEntryTone=1 priority1Group=8 "
                               "priority1Channel=16 priority2Group=1 priority2Channel=1"));
-        setValues(doc.alert, kAlertNames,
-                  parseValues("alarmType=3 idCodeType=1 alarmIdCode=16 alarmTime=255 alarmTxTime=1 "
-                              "alarmRxTime=30 alarmChannelSelect=1 emergencyGroup=8 emergencyChannel=16 "
-                              "alarmCycle=255"));
+        setValues(
+            doc.alert, kAlertNames,
+            parseValues("alarmType=3 idCodeType=1 alarmIdCode=16 alarmTime=255 alarmTxTime=1 "
+                        "alarmRxTime=30 alarmChannelSelect=1 emergencyGroup=8 emergencyChannel=16 "
+                        "alarmCycle=255"));
         doc.side.alarmMode = 1;
         for (int n = 0; n < 16; ++n)
-            doc.testPairs[n] = {QStringLiteral("4") + QString::number(n % 10) + QStringLiteral("012345"),
-                                QStringLiteral("1360") + QString::number(n % 10) + QStringLiteral("000")};
+            doc.testPairs[n] = {
+                QStringLiteral("4") + QString::number(n % 10) + QStringLiteral("012345"),
+                QStringLiteral("1360") + QString::number(n % 10) + QStringLiteral("000")};
     } else {
         doc.dtmf.idCode = QStringLiteral("000");
         doc.dtmf.idCodeLen = 3;
@@ -768,7 +800,8 @@ void TestFeatureBlocks::roundTrip()
     QCOMPARE(ws.doc.dtmf.idCode, before.dtmf.idCode);
     QCOMPARE(ws.doc.dtmf.idCodeLen, before.dtmf.idCodeLen);
     for (int i = 0; i < 20; ++i)
-        QVERIFY2(*ws.doc.dtmf.codes()[i] == *before.dtmf.codes()[i], qPrintable(QString::number(i)));
+        QVERIFY2(*ws.doc.dtmf.codes()[i] == *before.dtmf.codes()[i],
+                 qPrintable(QString::number(i)));
     QCOMPARE(ws.doc.message, before.message);
     QCOMPARE(ws.doc.keys, before.keys);
     QCOMPARE(ws.doc.scan, before.scan);

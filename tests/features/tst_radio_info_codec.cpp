@@ -1,25 +1,28 @@
 // Radio information: texts from the image tail and the information area.
-#include "radio_data/feature_records.h"
-#include "features/radio_info_codec.h"
 #include "document/image_codec.h"
 #include "document/workspace.h"
+#include "features/radio_info_codec.h"
+#include "radio_data/feature_records.h"
 
 #include <QtTest>
 
 using namespace m52t;
 
 namespace {
-QByteArray erasedArea() { return QByteArray(radioinfo::kAreaSize, char(0xFF)); }
+QByteArray erasedArea()
+{
+    return QByteArray(radioinfo::kAreaSize, char(0xFF));
+}
 
 const QString &field(const RadioInfo &info, const QString &name)
 {
     static const QMap<QString, QString RadioInfo::*> fields = {
-        {"salesArea", &RadioInfo::salesArea},     {"batchNo", &RadioInfo::batchNo},
+        {"salesArea", &RadioInfo::salesArea},       {"batchNo", &RadioInfo::batchNo},
         {"customerCode", &RadioInfo::customerCode}, {"serialNo", &RadioInfo::serialNo},
-        {"factoryDate", &RadioInfo::factoryDate}, {"repairDate", &RadioInfo::repairDate},
+        {"factoryDate", &RadioInfo::factoryDate},   {"repairDate", &RadioInfo::repairDate},
         {"repairReason", &RadioInfo::repairReason}, {"dealerCode", &RadioInfo::dealerCode},
-        {"stockInDate", &RadioInfo::stockInDate}, {"salesDate", &RadioInfo::salesDate},
-        {"handledBy", &RadioInfo::handledBy},     {"modelText", &RadioInfo::modelText},
+        {"stockInDate", &RadioInfo::stockInDate},   {"salesDate", &RadioInfo::salesDate},
+        {"handledBy", &RadioInfo::handledBy},       {"modelText", &RadioInfo::modelText},
     };
     return info.*fields.value(name);
 }
@@ -76,16 +79,17 @@ void TestRadioInfoCodec::areaFields()
 
 void TestRadioInfoCodec::textEnds_data()
 {
-    QTest::addColumn<QByteArray>("serial");   // bytes at 48..63
+    QTest::addColumn<QByteArray>("serial"); // bytes at 48..63
     QTest::addColumn<QString>("expected");
     QTest::newRow("AB12 then 0xFF") << QByteArray("AB12") + QByteArray(12, char(0xFF)) << "AB12";
-    QTest::newRow("stops at 0x00") << QByteArray("AB") + QByteArray(1, '\0') + QByteArray("CD") +
-                                          QByteArray(11, char(0xFF))
-                                   << "AB";
-    QTest::newRow("trailing blanks dropped") << QByteArray("SN 12   ") + QByteArray(8, '\0') << "SN 12";
+    QTest::newRow("stops at 0x00")
+        << QByteArray("AB") + QByteArray(1, '\0') + QByteArray("CD") + QByteArray(11, char(0xFF))
+        << "AB";
+    QTest::newRow("trailing blanks dropped")
+        << QByteArray("SN 12   ") + QByteArray(8, '\0') << "SN 12";
     QTest::newRow("sixteen characters") << QByteArray("0123456789ABCDEF") << "0123456789ABCDEF";
-    QTest::newRow("single-byte Latin-1") << QByteArray("5\xB5") + QByteArray(14, char(0xFF))
-                                         << QStringLiteral("5\u00B5");
+    QTest::newRow("single-byte Latin-1")
+        << QByteArray("5\xB5") + QByteArray(14, char(0xFF)) << QStringLiteral("5\u00B5");
 }
 
 void TestRadioInfoCodec::textEnds()
@@ -108,9 +112,9 @@ void TestRadioInfoCodec::erasedAreaGivesEmptyTexts()
     ws.radioInfo.serialNo = QStringLiteral("old");
     ws.radioInfo.spareText = QStringLiteral("spare");
     decodeRadioInfo(ws);
-    for (const QString &name : QStringList{"salesArea", "batchNo", "customerCode", "serialNo", "factoryDate", "repairDate",
-                                "repairReason", "dealerCode", "stockInDate", "salesDate", "handledBy",
-                                "modelText"})
+    for (const QString &name : QStringList{
+             "salesArea", "batchNo", "customerCode", "serialNo", "factoryDate", "repairDate",
+             "repairReason", "dealerCode", "stockInDate", "salesDate", "handledBy", "modelText"})
         QVERIFY2(field(ws.radioInfo, name).isEmpty(), qPrintable(name));
     QCOMPARE(ws.radioInfo.versionText, QStringLiteral("V2.00"));
     QCOMPARE(ws.radioInfo.spareText, QStringLiteral("spare"));
@@ -119,7 +123,7 @@ void TestRadioInfoCodec::erasedAreaGivesEmptyTexts()
 
 void TestRadioInfoCodec::modelAndBand_data()
 {
-    QTest::addColumn<QByteArray>("tail");   // 2816..2823
+    QTest::addColumn<QByteArray>("tail"); // 2816..2823
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("band");
     QTest::newRow("seven characters, no terminator") << QByteArray("KQ517AB\x08") << "KQ517AB" << 8;
@@ -136,7 +140,7 @@ void TestRadioInfoCodec::modelAndBand()
     RadioImage img;
     img.fillAll(0xFF);
     img.setBytes(2816, tail);
-    img.set(2824, 'V');   // the layout version text follows and is not part of the model
+    img.set(2824, 'V'); // the layout version text follows and is not part of the model
     RadioInfo info;
     decodeRadioInfo(img, erasedArea(), info);
     QCOMPARE(info.modelText, model);
@@ -146,7 +150,7 @@ void TestRadioInfoCodec::modelAndBand()
 void TestRadioInfoCodec::shortAreaIsSafe()
 {
     QByteArray area("ABCD");
-    area.append(QByteArray(50, 'z'));   // ends inside the serial number
+    area.append(QByteArray(50, 'z')); // ends inside the serial number
     RadioImage img;
     RadioInfo info;
     decodeRadioInfo(img, area, info);

@@ -1,9 +1,9 @@
 // Test-frequency pairs: packed BCD halves, column 1 first, "00000000" read as
 // no frequency.
-#include "radio_data/feature_records.h"
-#include "features/test_freq_codec.h"
-#include "document/workspace.h"
 #include "document/image_codec.h"
+#include "document/workspace.h"
+#include "features/test_freq_codec.h"
+#include "radio_data/feature_records.h"
 
 #include "support/records.h"
 
@@ -60,7 +60,8 @@ void TestTestFreqCodec::encodeHalf_data()
     QTest::newRow("odd digit count") << "1361" << QByteArray("13 61 00 00");
     QTest::newRow("trailing blanks dropped") << "43510000  " << QByteArray("43 51 00 00");
     QTest::newRow("only blanks is empty") << "        " << QByteArray("FF FF FF FF");
-    QTest::newRow("cut at NUL") << QStringLiteral("4351") + QChar(0) + "999" << QByteArray("43 51 00 00");
+    QTest::newRow("cut at NUL") << QStringLiteral("4351") + QChar(0) + "999"
+                                << QByteArray("43 51 00 00");
     QTest::newRow("longer than eight cut") << "4351000099" << QByteArray("43 51 00 00");
 }
 

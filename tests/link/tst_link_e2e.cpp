@@ -2,14 +2,14 @@
 // the real serial transport against the simulator library in-process.
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "support/scripted_prompt.h"
-#include "link/link_engine.h"
-#include "link/serial_transport.h"
-#include "document/version_table.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
+#include "document/version_table.h"
+#include "link/link_engine.h"
+#include "link/serial_transport.h"
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
+#include "support/scripted_prompt.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -109,7 +109,7 @@ private:
     QByteArray decodedDataFile(const QByteArray &memory, const QString &name);
 
     QTemporaryDir m_dir;
-    QString m_app;        // AppFolder of the runs, a copy of the built one
+    QString m_app; // AppFolder of the runs, a copy of the built one
     LanguageTexts m_texts;
 };
 
@@ -121,7 +121,8 @@ void TestLinkEndToEnd::initTestCase()
     for (const QString &name : QDir(kAppDir + QStringLiteral("/language")).entryList(QDir::Files))
         QVERIFY(QFile::copy(kAppDir + QStringLiteral("/language/") + name,
                             m_app + QStringLiteral("/language/") + name));
-    QFile::copy(QStringLiteral(M52T_ROOT_DIR "/Version.ini"), m_dir.filePath(QStringLiteral("Version.ini")));
+    QFile::copy(QStringLiteral(M52T_ROOT_DIR "/Version.ini"),
+                m_dir.filePath(QStringLiteral("Version.ini")));
     m_texts.load(m_app + QStringLiteral("/language/english.ini"));
 }
 
@@ -169,10 +170,11 @@ void TestLinkEndToEnd::cliReadEqualsDecodeOfRadio()
     SimProcess sim;
     QVERIFY(sim.start({QStringLiteral("--image"), image}));
     const QString out = m_dir.filePath(QStringLiteral("read.dat"));
-    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("--port"), sim.device, QStringLiteral("-o"), out});
+    const CliRun r = cli(
+        {QStringLiteral("read"), QStringLiteral("--port"), sim.device, QStringLiteral("-o"), out});
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.contains(expectedText(9009)), qPrintable(r.err));
-    QVERIFY(!r.err.contains(QLatin1Char('%')));   // no progress bar when stderr is not a terminal
+    QVERIFY(!r.err.contains(QLatin1Char('%'))); // no progress bar when stderr is not a terminal
     const QByteArray expected = decodedDataFile(patternMemory(), QStringLiteral("expected.dat"));
     QCOMPARE(expected.size(), kDataFileSize);
     QCOMPARE(readFile(out), expected);
@@ -187,8 +189,8 @@ void TestLinkEndToEnd::cliWriteLeavesEncodedDocument()
     const QString in = m_dir.filePath(QStringLiteral("towrite.dat"));
     const QString saved = m_dir.filePath(QStringLiteral("written.bin"));
     SimProcess sim;
-    QVERIFY(sim.start({QStringLiteral("--save"), saved, QStringLiteral("--status"), QStringLiteral("3"),
-                       QStringLiteral("--firmware"), QStringLiteral("V200")}));
+    QVERIFY(sim.start({QStringLiteral("--save"), saved, QStringLiteral("--status"),
+                       QStringLiteral("3"), QStringLiteral("--firmware"), QStringLiteral("V200")}));
     const CliRun r = cli({QStringLiteral("write"), QStringLiteral("--port"), sim.device, in});
     QCOMPARE(r.exitCode, 0);
     QVERIFY2(r.err.contains(expectedText(9010)), qPrintable(r.err));
@@ -210,10 +212,12 @@ void TestLinkEndToEnd::cliWriteLeavesEncodedDocument()
     QCOMPARE(memory.size(), sim::SimRadio::kMemorySize);
     QCOMPARE(memory.left(RadioImage::kSize), ws.image.toByteArray());
     // Pairs 12..16 as a new document holds them, as the window would send.
-    QCOMPARE(memory.mid(0x0A58, 40).toHex(), QByteArray("40010000400000004206000042050000440100004400000046060000"
-                                                        "470500004799000048000000"));
+    QCOMPARE(memory.mid(0x0A58, 40).toHex(),
+             QByteArray("40010000400000004206000042050000440100004400000046060000"
+                        "470500004799000048000000"));
     // Nothing beyond the image is written.
-    QCOMPARE(memory.mid(RadioImage::kSize), QByteArray(sim::SimRadio::kMemorySize - RadioImage::kSize, char(0xFF)));
+    QCOMPARE(memory.mid(RadioImage::kSize),
+             QByteArray(sim::SimRadio::kMemorySize - RadioImage::kSize, char(0xFF)));
 }
 
 void TestLinkEndToEnd::cliFactoryModeMovesTestData()
@@ -221,11 +225,12 @@ void TestLinkEndToEnd::cliFactoryModeMovesTestData()
     const QByteArray radioTest = QByteArray::fromHex("00112233445566778899aabbccddeeff");
     const QString saved = m_dir.filePath(QStringLiteral("factory.bin"));
     SimProcess sim;
-    QVERIFY(sim.start({QStringLiteral("--poke"), QStringLiteral("0x1FF0:") + QString::fromLatin1(radioTest.toHex()),
+    QVERIFY(sim.start({QStringLiteral("--poke"),
+                       QStringLiteral("0x1FF0:") + QString::fromLatin1(radioTest.toHex()),
                        QStringLiteral("--save"), saved}));
     const QString dat = m_dir.filePath(QStringLiteral("factory.dat"));
-    CliRun r = cli({QStringLiteral("read"), QStringLiteral("--factory"), QStringLiteral("--port"), sim.device,
-                    QStringLiteral("-o"), dat});
+    CliRun r = cli({QStringLiteral("read"), QStringLiteral("--factory"), QStringLiteral("--port"),
+                    sim.device, QStringLiteral("-o"), dat});
     QCOMPARE(r.exitCode, 0);
     const QString ted = companionTestDataPath(dat);
     QCOMPARE(readFile(ted), radioTest);
@@ -233,7 +238,8 @@ void TestLinkEndToEnd::cliFactoryModeMovesTestData()
     // New test values go back with byte 15 set to A5.
     const QByteArray newTest = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f10");
     QVERIFY(writeFile(ted, newTest));
-    r = cli({QStringLiteral("write"), QStringLiteral("--factory"), QStringLiteral("--port"), sim.device, dat});
+    r = cli({QStringLiteral("write"), QStringLiteral("--factory"), QStringLiteral("--port"),
+             sim.device, dat});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(sim.stop());
     QByteArray expected = newTest;
@@ -244,7 +250,8 @@ void TestLinkEndToEnd::cliFactoryModeMovesTestData()
     SimProcess plain;
     const QString saved2 = m_dir.filePath(QStringLiteral("plain.bin"));
     QVERIFY(plain.start({QStringLiteral("--save"), saved2}));
-    QCOMPARE(cli({QStringLiteral("write"), QStringLiteral("--port"), plain.device, dat}).exitCode, 0);
+    QCOMPARE(cli({QStringLiteral("write"), QStringLiteral("--port"), plain.device, dat}).exitCode,
+             0);
     QVERIFY(plain.stop());
     QCOMPARE(readFile(saved2).mid(0x1FF0, 16), QByteArray(16, char(0xFF)));
 }
@@ -252,9 +259,10 @@ void TestLinkEndToEnd::cliFactoryModeMovesTestData()
 void TestLinkEndToEnd::cliInfo()
 {
     SimProcess sim;
-    QVERIFY(sim.start({QStringLiteral("--band"), QStringLiteral("8"),
-                       QStringLiteral("--poke"), QStringLiteral("0x0B40:4142313200"),       // serial number
-                       QStringLiteral("--poke"), QStringLiteral("0x0B50:323032342D3031"),   // factory date
+    QVERIFY(sim.start({QStringLiteral("--band"), QStringLiteral("8"), QStringLiteral("--poke"),
+                       QStringLiteral("0x0B40:4142313200"), // serial number
+                       QStringLiteral("--poke"),
+                       QStringLiteral("0x0B50:323032342D3031"), // factory date
                        QStringLiteral("--password"), QStringLiteral("99")}));
     const CliRun r = cli({QStringLiteral("info"), QStringLiteral("--port"), sim.device});
     QCOMPARE(r.exitCode, 0);
@@ -273,16 +281,18 @@ void TestLinkEndToEnd::cliWriteFailuresReported()
     SimProcess sim;
     QVERIFY(sim.start({QStringLiteral("--image"), image}));
     const QString out = m_dir.filePath(QStringLiteral("no/such/folder/read.dat"));
-    CliRun r = cli({QStringLiteral("read"), QStringLiteral("--port"), sim.device, QStringLiteral("-o"), out});
+    CliRun r = cli(
+        {QStringLiteral("read"), QStringLiteral("--port"), sim.device, QStringLiteral("-o"), out});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY2(r.err.contains(QDir::toNativeSeparators(out) + QStringLiteral(": ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QDir::toNativeSeparators(out) + QStringLiteral(": ")),
+             qPrintable(r.err));
     QVERIFY(!QFile::exists(out));
 
     const QString setting = m_app + QStringLiteral("/Setting.ini");
     const QString aside = setting + QStringLiteral(".aside");
     QFile::remove(aside);
     QFile::rename(setting, aside);
-    QVERIFY(QDir().mkpath(setting));   // a folder where the file would go
+    QVERIFY(QDir().mkpath(setting)); // a folder where the file would go
     const auto restore = qScopeGuard([&] {
         QDir(setting).removeRecursively();
         QFile::rename(aside, setting);
@@ -295,26 +305,40 @@ void TestLinkEndToEnd::cliWriteFailuresReported()
 void TestLinkEndToEnd::cliFaults_data()
 {
     QTest::addColumn<QStringList>("simArgs");
-    QTest::addColumn<QStringList>("cliArgs");   // the verb and its options; --port is added
+    QTest::addColumn<QStringList>("cliArgs"); // the verb and its options; --port is added
     QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("message");       // expected on stderr
-    QTest::addColumn<int>("text");              // or this text number
+    QTest::addColumn<QString>("message"); // expected on stderr
+    QTest::addColumn<int>("text");        // or this text number
 
     const QString out = m_dir.filePath(QStringLiteral("fault.dat"));
     const QStringList read = {QStringLiteral("read"), QStringLiteral("-o"), out};
     QTest::newRow("silent radio") << QStringList{"--silent"} << read << 1 << QString() << 9008;
-    QTest::newRow("no identify") << QStringList{"--no-identify"} << QStringList{"info"} << 1 << QString() << 9008;
-    QTest::newRow("block lost for good") << QStringList{"--drop-block", "0x0200:all"} << read << 1 << QString() << 9008;
-    QTest::newRow("block lost three times") << QStringList{"--drop-block", "0x0200:3"} << read << 0 << QString() << 9009;
-    QTest::newRow("garbled twice") << QStringList{"--garble-block", "0x0AF0:2"} << read << 0 << QString() << 9009;
-    QTest::newRow("trailing byte") << QStringList{"--trailing-byte"} << read << 0 << QString() << 9009;
-    QTest::newRow("no END reply") << QStringList{"--no-end-reply"} << read << 0 << QString() << 9009;
-    QTest::newRow("password, none given") << QStringList{"--password", "12"} << read << 1 << "PassWord Failure!" << 0;
-    QTest::newRow("password given") << QStringList{"--password", "12"} << (read + QStringList{"--password", "12"}) << 0 << QString() << 9009;
-    QTest::newRow("password too long") << QStringList{} << (read + QStringList{"--password", "12345"}) << 1 << "at most 4 characters" << 0;
-    QTest::newRow("other model") << QStringList{"--model", "ZZ1"} << read << 1 << "Radio is ZZ1" << 0;
-    QTest::newRow("firmware of another version") << QStringList{"--firmware", "V210"} << read << 1 << "V2.10" << 0;
-    QTest::newRow("cable pulled") << QStringList{"--hangup-block", "0x0300"} << read << 1 << "failed during the session" << 9003;
+    QTest::newRow("no identify") << QStringList{"--no-identify"} << QStringList{"info"} << 1
+                                 << QString() << 9008;
+    QTest::newRow("block lost for good")
+        << QStringList{"--drop-block", "0x0200:all"} << read << 1 << QString() << 9008;
+    QTest::newRow("block lost three times")
+        << QStringList{"--drop-block", "0x0200:3"} << read << 0 << QString() << 9009;
+    QTest::newRow("garbled twice")
+        << QStringList{"--garble-block", "0x0AF0:2"} << read << 0 << QString() << 9009;
+    QTest::newRow("trailing byte")
+        << QStringList{"--trailing-byte"} << read << 0 << QString() << 9009;
+    QTest::newRow("no END reply") << QStringList{"--no-end-reply"} << read << 0 << QString()
+                                  << 9009;
+    QTest::newRow("password, none given")
+        << QStringList{"--password", "12"} << read << 1 << "PassWord Failure!" << 0;
+    QTest::newRow("password given")
+        << QStringList{"--password", "12"} << (read + QStringList{"--password", "12"}) << 0
+        << QString() << 9009;
+    QTest::newRow("password too long")
+        << QStringList{} << (read + QStringList{"--password", "12345"}) << 1
+        << "at most 4 characters" << 0;
+    QTest::newRow("other model") << QStringList{"--model", "ZZ1"} << read << 1 << "Radio is ZZ1"
+                                 << 0;
+    QTest::newRow("firmware of another version")
+        << QStringList{"--firmware", "V210"} << read << 1 << "V2.10" << 0;
+    QTest::newRow("cable pulled") << QStringList{"--hangup-block", "0x0300"} << read << 1
+                                  << "failed during the session" << 9003;
 }
 
 void TestLinkEndToEnd::cliFaults()
@@ -339,7 +363,8 @@ void TestLinkEndToEnd::cliFaults()
 
 void TestLinkEndToEnd::cliNoSuchPort()
 {
-    const CliRun r = cli({QStringLiteral("info"), QStringLiteral("--port"), QStringLiteral("/dev/m52t-no-such-port")});
+    const CliRun r = cli({QStringLiteral("info"), QStringLiteral("--port"),
+                          QStringLiteral("/dev/m52t-no-such-port")});
     QCOMPARE(r.exitCode, 1);
     QVERIFY(r.err.contains(expectedText(9003)));
     QVERIFY(r.err.contains(QStringLiteral("/dev/m52t-no-such-port")));
@@ -352,9 +377,9 @@ void TestLinkEndToEnd::cliHelp()
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     const QString help = QString::fromLocal8Bit(p.readAllStandardOutput());
-    for (const char *option : {"--image", "--save", "--paced", "--silent", "--no-identify", "--drop-block",
-                               "--garble-block", "--resend-block", "--trailing-byte", "--no-end-reply",
-                               "--password", "--hangup-block"})
+    for (const char *option : {"--image", "--save", "--paced", "--silent", "--no-identify",
+                               "--drop-block", "--garble-block", "--resend-block",
+                               "--trailing-byte", "--no-end-reply", "--password", "--hangup-block"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     const CliRun r = cli({QStringLiteral("read"), QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
@@ -376,7 +401,7 @@ void TestLinkEndToEnd::engineOnRealPort()
     QFETCH(bool, paced);
     sim::SimRadio radio;
     radio.memory() = patternMemory();
-    radio.faults().dropBlock[0x0400] = 1;   // one real 150 ms timeout on the way
+    radio.faults().dropBlock[0x0400] = 1; // one real 150 ms timeout on the way
     sim::PtyLine line(radio);
     QString error;
     QVERIFY2(line.open(&error), qPrintable(error));
@@ -408,7 +433,8 @@ void TestLinkEndToEnd::engineOnRealPort()
         QCOMPARE(radio.memory().left(RadioImage::kSize), ws.image.toByteArray());
     else
         QCOMPARE(ws.image.toByteArray(), patternMemory().left(RadioImage::kSize));
-    QCOMPARE(radio.commandLog().count(write ? QStringLiteral("W0400") : QStringLiteral("R0400")), 2);
+    QCOMPARE(radio.commandLog().count(write ? QStringLiteral("W0400") : QStringLiteral("R0400")),
+             2);
 }
 
 void TestLinkEndToEnd::engineCablePulled()
@@ -446,7 +472,7 @@ void TestLinkEndToEnd::engineCablePulled()
     QTRY_VERIFY_WITH_TIMEOUT(done, 120000);
     line.stop();
     QCOMPARE(result.end, LinkEngine::End::PortLost);
-    QVERIFY(!prompt.asked.contains(9008));   // the hang-up is seen at once, not as silence
+    QVERIFY(!prompt.asked.contains(9008)); // the hang-up is seen at once, not as silence
     QCOMPARE(prompt.texts.last(), 9003);
     QVERIFY(prompt.details.last().contains(line.devicePath()));
     QVERIFY(!transport.isOpen());
@@ -454,5 +480,5 @@ void TestLinkEndToEnd::engineCablePulled()
 }
 
 QTEST_GUILESS_MAIN(TestLinkEndToEnd)
-#include "tst_link_e2e.moc"
 #include "document/workspace.h"
+#include "tst_link_e2e.moc"

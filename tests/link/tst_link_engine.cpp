@@ -2,12 +2,12 @@
 // the reply timeouts, the failure dialogs, the checks and the progress.
 #include "app/app_settings.h"
 #include "app/texts.h"
-#include "support/scripted_prompt.h"
-#include "support/virtual_link.h"
-#include "link/link_engine.h"
 #include "document/image_codec.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
+#include "link/link_engine.h"
+#include "support/scripted_prompt.h"
+#include "support/virtual_link.h"
 
 #include <QtTest>
 
@@ -16,7 +16,10 @@ using End = LinkEngine::End;
 
 namespace {
 
-QString hex4(int a) { return QStringLiteral("%1").arg(a, 4, 16, QLatin1Char('0')).toUpper(); }
+QString hex4(int a)
+{
+    return QStringLiteral("%1").arg(a, 4, 16, QLatin1Char('0')).toUpper();
+}
 
 // The commands of a full read or write, as the radio logs them.
 QStringList transferLog(QChar kind, int first, int last)
@@ -130,8 +133,9 @@ void TestLinkEngine::fullRead()
     Rig r;
     r.ws.image.fillAll(0);
     QCOMPARE(r.read(), End::Success);
-    QCOMPARE(r.log(), QStringList({"PROGRAM", "ID", "R0B30"}) + transferLog('R', 0, 0x0B00) +
-                          QStringList{"END"});
+    QCOMPARE(r.log(),
+             QStringList({"PROGRAM", "ID", "R0B30"}) + transferLog('R', 0, 0x0B00) +
+                 QStringList{"END"});
     QCOMPARE(r.ws.image.toByteArray(), r.radio().memory().left(RadioImage::kSize));
     QCOMPARE(r.prompt.texts, QList<int>{9009});
     QCOMPARE(r.prompt.asked, QList<int>{9004});
@@ -159,8 +163,9 @@ void TestLinkEngine::fullWrite()
     r.radio().identity().statusFlags = 0x02;
     r.radio().erase();
     QCOMPARE(r.write(), End::Success);
-    QCOMPARE(r.log(), QStringList({"PROGRAM", "ID", "R0B30"}) + transferLog('W', 0, 0x0B00) +
-                          QStringList{"END"});
+    QCOMPARE(r.log(),
+             QStringList({"PROGRAM", "ID", "R0B30"}) + transferLog('W', 0, 0x0B00) +
+                 QStringList{"END"});
     // The radio holds the encoded document with the identity bytes of the
     // radio that the identity reply put into the image.
     const QByteArray written = r.radio().memory().left(RadioImage::kSize);
@@ -173,8 +178,8 @@ void TestLinkEngine::fullWrite()
 
 void TestLinkEngine::writeSendsBackBytesNoRecordOwns_data()
 {
-    QTest::addColumn<QString>("before");   // what happens before the write
-    QTest::addColumn<bool>("kept");        // the radio's bytes come back (else FF)
+    QTest::addColumn<QString>("before"); // what happens before the write
+    QTest::addColumn<bool>("kept");      // the radio's bytes come back (else FF)
     QTest::newRow("nothing read") << "" << false;
     QTest::newRow("a read") << "read" << true;
     QTest::newRow("a read, then a failed read") << "read,failed read" << true;
@@ -213,8 +218,9 @@ void TestLinkEngine::writeSendsBackBytesNoRecordOwns()
     QCOMPARE(r.write(), End::Success);
     const QByteArray written = r.radio().memory();
     QCOMPARE(written.mid(0x0AC0, 64), kept ? spare : QByteArray(64, char(0xFF)));
-    QCOMPARE(written.mid(0x0B0D, 3), kept || before == QLatin1String("info") ? QByteArray("\x11\x22\x33", 3)
-                                                                              : QByteArray(3, char(0xFF)));
+    QCOMPARE(written.mid(0x0B0D, 3),
+             kept || before == QLatin1String("info") ? QByteArray("\x11\x22\x33", 3)
+                                                     : QByteArray(3, char(0xFF)));
 }
 
 void TestLinkEngine::progressNeverReaches100_data()
@@ -242,7 +248,8 @@ void TestLinkEngine::everyCommandHasTheReplyTimer()
     r.radio().faults().dropBlock[0x0100] = 2;
     QCOMPARE(r.read(), End::Success);
     QCOMPARE(r.timer.intervals.size(), r.transport.frames.size());
-    QVERIFY(std::all_of(r.timer.intervals.begin(), r.timer.intervals.end(), [](int ms) { return ms == 150; }));
+    QVERIFY(std::all_of(r.timer.intervals.begin(), r.timer.intervals.end(),
+                        [](int ms) { return ms == 150; }));
     QCOMPARE(r.transport.overlapping, 0);
 }
 
@@ -308,11 +315,11 @@ void TestLinkEngine::retryRestartsFromBlock0000WithUsedBudgets()
     // Four tries, the dialog, then the whole conversation again from the
     // handshake and block 0000; 0010 has no budget left, so its next timeout
     // shows the dialog at once.
-    QStringList expected = {"PROGRAM", "ID", "R0B30", "R0000", "R0010", "R0010", "R0010", "R0010",
-                            "PROGRAM", "ID", "R0B30", "R0000", "R0010", "END"};
+    QStringList expected = {"PROGRAM", "ID",      "R0B30", "R0000", "R0010", "R0010", "R0010",
+                            "R0010",   "PROGRAM", "ID",    "R0B30", "R0000", "R0010", "END"};
     QCOMPARE(r.log(), expected);
     QCOMPARE(r.prompt.asked.count(9008), 2);
-    QCOMPARE(r.prompt.progress.count(0), 1);   // the bar went back to 0
+    QCOMPARE(r.prompt.progress.count(0), 1); // the bar went back to 0
 }
 
 void TestLinkEngine::retryWithBudgetLeftSucceeds()
@@ -363,9 +370,9 @@ void TestLinkEngine::unansweredEndSucceeds()
     QFETCH(int, kind);
     Rig r;
     r.radio().faults().noEndReply = true;
-    const End end = kind == int(SessionKind::Read)    ? r.read()
-                    : kind == int(SessionKind::Write) ? r.write()
-                                                      : r.info();
+    const End end = kind == int(SessionKind::Read) ? r.read()
+        : kind == int(SessionKind::Write)          ? r.write()
+                                                   : r.info();
     QCOMPARE(end, End::Success);
     QCOMPARE(r.count("END"), 1);
 }
@@ -413,7 +420,7 @@ void TestLinkEngine::lateReplyAfterResend()
     // asked for again: the read still ends with the right bytes.
     r.transport.tamper = nullptr;
     QVERIFY(r.engine.startRead());
-    r.transport.extraDelayMs[3 + 5] = 160;   // PROGRAM, ID, R0B30, R0000..R0040, R0050
+    r.transport.extraDelayMs[3 + 5] = 160; // PROGRAM, ID, R0B30, R0000..R0040, R0050
     QCOMPARE(r.run(), End::Success);
     QCOMPARE(r.count("R0050"), 2);
     QCOMPARE(r.ws.image.toByteArray(), r.radio().memory().left(RadioImage::kSize));
@@ -421,7 +428,7 @@ void TestLinkEngine::lateReplyAfterResend()
 
 void TestLinkEngine::password_data()
 {
-    QTest::addColumn<QString>("entry");   // null: Cancel
+    QTest::addColumn<QString>("entry"); // null: Cancel
     QTest::addColumn<bool>("passes");
     QTest::newRow("cancel") << QString() << false;
     QTest::newRow("wrong") << "9999" << false;
@@ -438,13 +445,14 @@ void TestLinkEngine::password()
     r.radio().setPassword("AB12");
     r.prompt.passwordEntry = entry;
     QCOMPARE(r.read(), passes ? End::Success : End::PasswordFailure);
-    QCOMPARE(r.prompt.prefilled, QStringList{QString()});   // asked once, pre-filled
+    QCOMPARE(r.prompt.prefilled, QStringList{QString()}); // asked once, pre-filled
     QCOMPARE(r.prompt.literals.contains("PassWord Failure!"), !passes);
     if (!passes) {
         QCOMPARE(r.log().mid(3), QStringList{"END"});
         QCOMPARE(r.ws.image.bytes(0, 16), QByteArray(16, char(0xFF)));
     }
-    QCOMPARE(r.engine.programmingPassword(), passes ? QStringLiteral("AB12") : (entry.isNull() ? QString() : entry));
+    QCOMPARE(r.engine.programmingPassword(),
+             passes ? QStringLiteral("AB12") : (entry.isNull() ? QString() : entry));
 }
 
 void TestLinkEngine::passwordReusedInLaterSessions()
@@ -469,10 +477,9 @@ void TestLinkEngine::modelMismatch()
     r.radio().identity().bandCode = 8;
     r.ws.image.fillAll(0x11);
     QCOMPARE(r.read(), End::Refused);
-    QCOMPARE(r.prompt.literals,
-             QStringList{QStringLiteral("\r\nPC is KQ-M52T\r\nRadio is ZX9")});
+    QCOMPARE(r.prompt.literals, QStringList{QStringLiteral("\r\nPC is KQ-M52T\r\nRadio is ZX9")});
     QCOMPARE(r.log(), QStringList({"PROGRAM", "ID", "R0B30", "END"}));
-    QCOMPARE(r.ws.image.at(0), quint8(0xFF));   // nothing was read
+    QCOMPARE(r.ws.image.at(0), quint8(0xFF)); // nothing was read
 }
 
 void TestLinkEngine::bandGroup_data()
@@ -480,7 +487,7 @@ void TestLinkEngine::bandGroup_data()
     QTest::addColumn<QString>("docBand");
     QTest::addColumn<int>("radioBand");
     QTest::addColumn<bool>("answer");
-    QTest::addColumn<int>("shown");     // the text number shown or asked
+    QTest::addColumn<int>("shown"); // the text number shown or asked
     QTest::addColumn<bool>("written");
     QTest::newRow("same group, OK") << "400 - 480 MHz" << 5 << true << 9014 << true;
     QTest::newRow("same group, Cancel") << "400 - 480 MHz" << 5 << false << 9014 << false;
@@ -554,7 +561,7 @@ void TestLinkEngine::writeRefusedByStatus()
     QCOMPARE(r.write(), End::Refused);
     QCOMPARE(r.prompt.texts, QList<int>{text});
     QCOMPARE(r.log(), QStringList({"PROGRAM", "ID", "END"}));
-    QCOMPARE(int(r.ws.image.at(0x0B0C)), status);   // the radio's identity bytes stay
+    QCOMPARE(int(r.ws.image.at(0x0B0C)), status); // the radio's identity bytes stay
     // A read of the same radio goes through.
     QCOMPARE(r.read(), End::Success);
 }
@@ -637,14 +644,15 @@ void TestLinkEngine::factoryTestDataResendRequest()
 void TestLinkEngine::radioInfo()
 {
     Rig r;
-    r.radio().poke(0x0B10 + 48, QByteArray("AB12\xff", 5));    // serial number
-    r.radio().poke(0x0B10 + 480, QByteArray("Tech\0", 5));     // handled by
+    r.radio().poke(0x0B10 + 48, QByteArray("AB12\xff", 5)); // serial number
+    r.radio().poke(0x0B10 + 480, QByteArray("Tech\0", 5));  // handled by
     r.ws.image.fillAll(0x22);
     QCOMPARE(r.info(), End::Success);
-    QCOMPARE(r.log(), QStringList({"PROGRAM", "ID"}) + transferLog('R', 0x0B00, 0x0CF0) +
-                          QStringList{"END"});
+    QCOMPARE(r.log(),
+             QStringList({"PROGRAM", "ID"}) + transferLog('R', 0x0B00, 0x0CF0) +
+                 QStringList{"END"});
     QCOMPARE(r.ws.image.bytes(0x0B00, 16), r.radio().memory().mid(0x0B00, 16));
-    QCOMPARE(r.ws.image.at(0), quint8(0x22));   // not pre-filled
+    QCOMPARE(r.ws.image.at(0), quint8(0x22)); // not pre-filled
     QCOMPARE(r.ws.radioInfoArea, r.radio().memory().mid(0x0B10, 496));
     QCOMPARE(r.ws.radioInfo.serialNo, QStringLiteral("AB12"));
     QCOMPARE(r.ws.radioInfo.handledBy, QStringLiteral("Tech"));
@@ -663,8 +671,7 @@ void TestLinkEngine::radioInfoFailureRetryStartsOver()
     // One timeout in the transfer: the dialog at once (no resend); Retry
     // reads the whole area again from 0B00.
     QStringList expected = QStringList({"PROGRAM", "ID"}) + transferLog('R', 0x0B00, 0x0C00) +
-                           QStringList({"PROGRAM", "ID"}) + transferLog('R', 0x0B00, 0x0CF0) +
-                           QStringList{"END"};
+        QStringList({"PROGRAM", "ID"}) + transferLog('R', 0x0B00, 0x0CF0) + QStringList{"END"};
     QCOMPARE(r.log(), expected);
     QCOMPARE(r.prompt.askedButtons, QList<PromptButtons>{PromptButtons::RetryCancel});
     QCOMPARE(r.ws.radioInfoArea, r.radio().memory().mid(0x0B10, 496));
@@ -730,15 +737,15 @@ void TestLinkEngine::portLostMidSession()
     QFETCH(int, frame);
     Rig r;
     r.transport.disconnectOnFrame = frame;
-    const End end = kind == int(SessionKind::Read)    ? r.read()
-                    : kind == int(SessionKind::Write) ? r.write()
-                                                      : r.info();
+    const End end = kind == int(SessionKind::Read) ? r.read()
+        : kind == int(SessionKind::Write)          ? r.write()
+                                                   : r.info();
     QCOMPARE(end, End::PortLost);
     QCOMPARE(r.prompt.texts.last(), 9003);
     QVERIFY(r.prompt.details.last().contains("failed during the session"));
     QVERIFY(!r.prompt.asked.contains(9008));
     QVERIFY(!r.transport.isOpen());
-    QCOMPARE(r.transport.frames.size(), frame + 1);   // nothing sent after the loss
+    QCOMPARE(r.transport.frames.size(), frame + 1); // nothing sent after the loss
     QCOMPARE(r.engine.kind(), SessionKind::Idle);
     QCOMPARE(r.prompt.progressOpens, r.prompt.progressCloses);
 }

@@ -1,13 +1,16 @@
 // Frames, checksum, the reply recognisers, identity parsing and the password.
-#include "link/frames.h"
 #include "document/workspace.h"
+#include "link/frames.h"
 
 #include <QtTest>
 
 using namespace m52t;
 
 namespace {
-QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
 
 QByteArray counting16()
 {
@@ -56,9 +59,13 @@ void TestLinkFrames::writeBlockChecksum_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("frame");
     QTest::newRow("0010") << 0x0010 << counting16()
-                          << hex("57001010" "0102030405060708090a0b0c0d0e0f10" "a806");
+                          << hex("57001010"
+                                 "0102030405060708090a0b0c0d0e0f10"
+                                 "a806");
     QTest::newRow("03A0 modulo 256") << 0x03A0 << QByteArray(hex("1234")).repeated(8)
-                                     << hex("5703a010" "12341234123412341234123412341234" "e306");
+                                     << hex("5703a010"
+                                            "12341234123412341234123412341234"
+                                            "e306");
 }
 
 void TestLinkFrames::writeBlockChecksum()
@@ -72,20 +79,23 @@ void TestLinkFrames::writeBlockChecksum()
 
 void TestLinkFrames::recognisers_data()
 {
-    QTest::addColumn<QByteArray>("reply");   // after the echo
-    QTest::addColumn<int>("threshold");      // reply bytes kept (the echo not counted)
-    QTest::addColumn<QString>("accepts");    // the recognisers that say yes
+    QTest::addColumn<QByteArray>("reply"); // after the echo
+    QTest::addColumn<int>("threshold");    // reply bytes kept (the echo not counted)
+    QTest::addColumn<QString>("accepts");  // the recognisers that say yes
 
     // Replies as a radio sends them, checksums summed by hand from the
     // address high byte to the last data byte, modulo 256:
     // 0020, data 01..10: 00 + 20 + 10 + 88 = B8.
-    const QByteArray block = hex("57002010" "0102030405060708090a0b0c0d0e0f10" "b806");
+    const QByteArray block = hex("57002010"
+                                 "0102030405060708090a0b0c0d0e0f10"
+                                 "b806");
     QTest::newRow("ack") << hex("06") << 1 << "ack";
     QTest::newRow("resend") << hex("0a") << 1 << "resend";
     QTest::newRow("other byte") << hex("15") << 1 << "";
     QTest::newRow("handshake") << hex("564e06") << 3 << "handshake";
     QTest::newRow("handshake without 06") << hex("564e00") << 3 << "";
-    QByteArray id = hex("504b51353137000000563230300000" "06");
+    QByteArray id = hex("504b51353137000000563230300000"
+                        "06");
     QTest::newRow("identity") << id << 16 << "identity";
     QByteArray idNo06 = id;
     idNo06[15] = 0;
@@ -96,25 +106,35 @@ void TestLinkFrames::recognisers_data()
     badSum[20] = char(quint8(badSum[20]) + 1);
     QTest::newRow("wrong checksum") << badSum << 22 << "";
     // 0010, data 01..10: 00 + 10 + 10 + 88 = A8 (the write example's bytes).
-    QTest::newRow("wrong address, right checksum")
-        << hex("57001010" "0102030405060708090a0b0c0d0e0f10" "a806") << 22 << "";
+    QTest::newRow("wrong address, right checksum") << hex("57001010"
+                                                          "0102030405060708090a0b0c0d0e0f10"
+                                                          "a806")
+                                                   << 22 << "";
     QByteArray no06 = block;
     no06[21] = 0;
     QTest::newRow("missing final 06") << no06 << 22 << "";
     QTest::newRow("short") << block.left(21) << 22 << "";
     // 0B30, data 16 x FF: 0B + 30 + 10 + FF0 = 103B, so 3B.
-    const QByteArray idBlock = hex("570b3010" "ffffffffffffffffffffffffffffffff" "3b06");
+    const QByteArray idBlock = hex("570b3010"
+                                   "ffffffffffffffffffffffffffffffff"
+                                   "3b06");
     QTest::newRow("identity block") << idBlock << 22 << "idblock";
     // A radio that answers the identity block with a length byte of 15 and
     // 15 data bytes (0B + 30 + 0F + EF1 = F3B), then a stray byte that fills
     // the buffer: the length no longer matches the length byte.
-    QTest::newRow("identity block of 15, stray byte")
-        << hex("570b300f" "ffffffffffffffffffffffffffffff" "3b06" "00") << 22 << "";
+    QTest::newRow("identity block of 15, stray byte") << hex("570b300f"
+                                                             "ffffffffffffffffffffffffffffff"
+                                                             "3b06"
+                                                             "00")
+                                                      << 22 << "";
     QByteArray idBlockBadSum = idBlock;
     idBlockBadSum[20] = char(0x3C);
     QTest::newRow("identity block, wrong checksum") << idBlockBadSum << 22 << "";
     // 1FF0, data 01..10: 1F + F0 + 10 + 88 = 1A7, so A7.
-    QTest::newRow("test data") << hex("571ff010" "0102030405060708090a0b0c0d0e0f10" "a706") << 22 << "testdata";
+    QTest::newRow("test data") << hex("571ff010"
+                                      "0102030405060708090a0b0c0d0e0f10"
+                                      "a706")
+                               << 22 << "testdata";
 }
 
 void TestLinkFrames::recognisers()
@@ -147,14 +167,16 @@ void TestLinkFrames::recognisers()
 void TestLinkFrames::password_data()
 {
     QTest::addColumn<QByteArray>("bytes12to15");
-    QTest::addColumn<int>("checksum");   // 0B + 30 + 10 + 12 x FF = C3F, plus the four bytes
+    QTest::addColumn<int>("checksum"); // 0B + 30 + 10 + 12 x FF = C3F, plus the four bytes
     QTest::addColumn<QString>("password");
     QTest::newRow("all FF") << hex("ffffffff") << 0x3B << "";
     QTest::newRow("all 00") << hex("00000000") << 0x3F << "";
     QTest::newRow("two and 00 00") << QByteArray("AB\0\0", 4) << 0xC2 << "AB";
     QTest::newRow("four") << QByteArray("1234") << 0x09 << "1234";
     QTest::newRow("trailing blanks") << QByteArray("12  ") << 0xE2 << "12";
-    QTest::newRow("stops at FF") << QByteArray("1\xff" "34") << 0xD6 << "1";
+    QTest::newRow("stops at FF") << QByteArray("1\xff"
+                                               "34")
+                                 << 0xD6 << "1";
     QTest::newRow("case kept") << QByteArray("aBcD") << 0x89 << "aBcD";
 }
 
@@ -163,8 +185,8 @@ void TestLinkFrames::password()
     QFETCH(QByteArray, bytes12to15);
     QFETCH(int, checksum);
     QFETCH(QString, password);
-    const QByteArray buffer = QByteArray("R\x0b\x30\x10", 4) + hex("570b3010") + QByteArray(12, char(0xFF)) +
-                              bytes12to15 + QByteArray(1, char(checksum)) + hex("06");
+    const QByteArray buffer = QByteArray("R\x0b\x30\x10", 4) + hex("570b3010") +
+        QByteArray(12, char(0xFF)) + bytes12to15 + QByteArray(1, char(checksum)) + hex("06");
     QVERIFY(isIdentityBlockReply(buffer, 4));
     QCOMPARE(readPassword(buffer, 4), password);
 }
@@ -182,8 +204,8 @@ void TestLinkFrames::identity()
     QCOMPARE(id.firmware, QStringLiteral("V210"));
     QCOMPARE(int(id.statusFlags), 0x0C);
     applyIdentity(buffer, 1, ws.image, false);
-    QCOMPARE(ws.image.bytes(0x0B00, 7), hex("4b5135000000ab"));   // all seven as received
-    QCOMPARE(int(ws.image.at(0x0B07)), 0xEE);                     // band byte untouched
+    QCOMPARE(ws.image.bytes(0x0B00, 7), hex("4b5135000000ab")); // all seven as received
+    QCOMPARE(int(ws.image.at(0x0B07)), 0xEE);                   // band byte untouched
     QCOMPARE(ws.image.bytes(0x0B08, 4), QByteArray("V210"));
     QCOMPARE(int(ws.image.at(0x0B0C)), 0x0C);
 }

@@ -55,11 +55,19 @@ void TestPortDiscovery::portChoice_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("expected");
     const QString com3 = systemUsesComNames() ? QStringLiteral("COM3") : QString();
-    QTest::newRow("configured number") << 3 << "" << "" << com3;
-    QTest::newRow("device name wins") << 3 << "/dev/ttyUSB0" << "" << "/dev/ttyUSB0";
-    QTest::newRow("user wins") << 3 << "/dev/ttyUSB0" << "/dev/pts/7" << "/dev/pts/7";
-    QTest::newRow("blank name ignored") << 3 << "  " << "" << com3;
-    QTest::newRow("number out of range") << 17 << "" << "" << "";
+    QTest::newRow("configured number") << 3 << ""
+                                       << "" << com3;
+    QTest::newRow("device name wins") << 3 << "/dev/ttyUSB0"
+                                      << ""
+                                      << "/dev/ttyUSB0";
+    QTest::newRow("user wins") << 3 << "/dev/ttyUSB0"
+                               << "/dev/pts/7"
+                               << "/dev/pts/7";
+    QTest::newRow("blank name ignored") << 3 << "  "
+                                        << "" << com3;
+    QTest::newRow("number out of range") << 17 << ""
+                                         << ""
+                                         << "";
 }
 
 void TestPortDiscovery::portChoice()
@@ -76,20 +84,24 @@ void TestPortDiscovery::portChoice()
 
 void TestPortDiscovery::permissionAdviceNamesTheGroup()
 {
-    const QString advice = permissionAdvice(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("dialout"));
+    const QString advice =
+        permissionAdvice(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("dialout"));
     QVERIFY(advice.contains(QStringLiteral("/dev/ttyUSB0")));
     QVERIFY(advice.contains(QStringLiteral("\"dialout\"")));
     QVERIFY(advice.contains(QStringLiteral("usermod -aG dialout")));
     QVERIFY(advice.contains(QStringLiteral("log in again")));
     const QString uucp = permissionAdvice(QStringLiteral("/dev/ttyACM0"), QStringLiteral("uucp"));
     QVERIFY(uucp.contains(QStringLiteral("\"uucp\"")));
-    QVERIFY(!permissionAdvice(QStringLiteral("/dev/x"), QStringLiteral("root")).contains(QStringLiteral("usermod")));
+    QVERIFY(!permissionAdvice(QStringLiteral("/dev/x"), QStringLiteral("root"))
+                 .contains(QStringLiteral("usermod")));
 }
 
 void TestPortDiscovery::openFailureDetails()
 {
-    QVERIFY(openFailureDetail(QString(), QSerialPort::DeviceNotFoundError, QString()).contains(QStringLiteral("comPortName")));
-    QVERIFY(openFailureDetail(QStringLiteral("/dev/ttyUSB9"), QSerialPort::DeviceNotFoundError, QString())
+    QVERIFY(openFailureDetail(QString(), QSerialPort::DeviceNotFoundError, QString())
+                .contains(QStringLiteral("comPortName")));
+    QVERIFY(openFailureDetail(QStringLiteral("/dev/ttyUSB9"), QSerialPort::DeviceNotFoundError,
+                              QString())
                 .contains(QStringLiteral("/dev/ttyUSB9")));
     const QString busy = openFailureDetail(QStringLiteral("/dev/ttyUSB9"), QSerialPort::OpenError,
                                            QStringLiteral("Device or resource busy"));
@@ -108,10 +120,18 @@ void TestPortDiscovery::simArguments()
     sim::SimRadio radio;
     sim::SimOptions options;
     QString error;
-    QVERIFY2(sim::applySimArguments({"--model", "AB", "--band", "0x08", "--status", "12", "--firmware", "V210",
-                                     "--password", "1a", "--poke", "0x1FF0:0102", "--drop-block", "0x0010:2",
-                                     "--garble-block", "0x0020", "--resend-block", "0x0030:all", "--paced",
-                                     "--trailing-byte", "--no-end-reply", "--hangup-block", "0x0100"},
+    QVERIFY2(sim::applySimArguments({"--model",        "AB",
+                                     "--band",         "0x08",
+                                     "--status",       "12",
+                                     "--firmware",     "V210",
+                                     "--password",     "1a",
+                                     "--poke",         "0x1FF0:0102",
+                                     "--drop-block",   "0x0010:2",
+                                     "--garble-block", "0x0020",
+                                     "--resend-block", "0x0030:all",
+                                     "--paced",        "--trailing-byte",
+                                     "--no-end-reply", "--hangup-block",
+                                     "0x0100"},
                                     radio, options, &error),
              qPrintable(error));
     QVERIFY(options.paced);

@@ -4,15 +4,15 @@
 #include "app/ui/frm_about.h"
 #include "app/ui/frm_help.h"
 #include "app/ui/frm_set_language.h"
-#include "shell/main_window.h"
-#include "shell/page_registry.h"
 #include "channels/ui/frm_ch_batch.h"
 #include "channels/ui/frm_habits.h"
+#include "document/data_file.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/frm_set_comm.h"
-#include "document/data_file.h"
 #include "radio_data/ui/frm_model_info.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -49,14 +49,17 @@ private:
         for (QWidget *w : widgets) {
             if (!w->isVisibleTo(root) || w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
-            const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) ||
-                                 qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractItemView *>(w);
+            const bool control = qobject_cast<QAbstractButton *>(w) ||
+                qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) ||
+                qobject_cast<QAbstractItemView *>(w);
             if (!control || qobject_cast<QLineEdit *>(w->parentWidget()) ||
                 qobject_cast<QComboBox *>(w->parentWidget()))
-                continue;   // the line edit inside an editable combo box is the box
+                continue; // the line edit inside an editable combo box is the box
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
             if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
-                out << QStringLiteral("%1 (%2 in %3)").arg(w->objectName(), QLatin1String(w->metaObject()->className()), w->parentWidget() ? w->parentWidget()->objectName() : QString());
+                out << QStringLiteral("%1 (%2 in %3)")
+                           .arg(w->objectName(), QLatin1String(w->metaObject()->className()),
+                                w->parentWidget() ? w->parentWidget()->objectName() : QString());
         }
         QAccessibleInterface *self = QAccessible::queryAccessibleInterface(root);
         if (!self || self->text(QAccessible::Name).trimmed().isEmpty())
@@ -83,10 +86,12 @@ void TestAccessibility::windows_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("language");
-    const char *names[] = {"model", "language", "port", "password", "progress", "about", "habits", "batch", "help"};
+    const char *names[] = {"model", "language", "port",  "password", "progress",
+                           "about", "habits",   "batch", "help"};
     for (int language : {1, 2})
         for (int i = 0; i < 9; ++i)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(names[i])).arg(language)))
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(names[i])).arg(language)))
                 << i << language;
 }
 
@@ -97,7 +102,8 @@ void TestAccessibility::windows()
     AppContext ctx;
     ctx.load(m_app, false);
     ctx.settings.currentLanguage = language;
-    ctx.settings.languageFile = language == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
+    ctx.settings.languageFile =
+        language == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
     ctx.reloadTexts();
     std::unique_ptr<QWidget> w;
     switch (window) {

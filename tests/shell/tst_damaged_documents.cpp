@@ -2,14 +2,14 @@
 // window: one message tells what was left out or is damaged, the caption
 // shows no control characters, and the document stays editable.
 #include "app/ui/app_context.h"
-#include "shell/main_window.h"
-#include "shell/page_registry.h"
 #include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_comm_ch_info.h"
-#include "link/ui/radio_sessions.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
 #include "document/workspace.h"
+#include "link/ui/radio_sessions.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
 
@@ -63,7 +63,7 @@ void TestDamagedDocuments::init()
 {
     m_ctx = std::make_unique<AppContext>();
     m_ctx->load(m_app, false);
-    m_ctx->prompt.setScripted(true);   // message boxes take the answers each test queues
+    m_ctx->prompt.setScripted(true); // message boxes take the answers each test queues
     m_window = std::make_unique<FrmMain>(*m_ctx);
     registerPages(*m_window);
     m_window->documents().setFileDialog([this](bool, const QString &) {
@@ -109,7 +109,8 @@ void TestDamagedDocuments::garbageFileOpensWithOneMessage()
     QVERIFY(dropped > 100);
     const QStringList texts = m_ctx->prompt.shownTexts();
     QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts.first().startsWith(m_ctx->texts.text(9090).arg(dropped)), qPrintable(texts.first()));
+    QVERIFY2(texts.first().startsWith(m_ctx->texts.text(9090).arg(dropped)),
+             qPrintable(texts.first()));
     for (QChar c : m_window->windowTitle())
         QVERIFY2(c.isPrint(), qPrintable(m_window->windowTitle()));
 
@@ -151,9 +152,9 @@ void TestDamagedDocuments::readTellsOfDamagedReceive()
     line.start();
     m_ctx->demoPort = line.devicePath();
 
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // the damaged channels
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // the damaged channels
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     m_window->findChild<QAction *>(QStringLiteral("mnuReadFromRadio"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
@@ -161,9 +162,9 @@ void TestDamagedDocuments::readTellsOfDamagedReceive()
     const QStringList texts = m_ctx->prompt.shownTexts();
     QCOMPARE(texts.size(), 3);
     const QString positions = m_ctx->texts.text(9094).arg(1).arg(3) + QStringLiteral(", ") +
-                              m_ctx->texts.text(9094).arg(2).arg(4);
+        m_ctx->texts.text(9094).arg(2).arg(4);
     QCOMPARE(texts.value(2), m_ctx->texts.text(9095).arg(positions));
-    QCOMPARE(m_ctx->ws.doc.channels.count(), 3);   // a read keeps them
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 3); // a read keeps them
     QCOMPARE(m_ctx->prompt.unanswered(), 0);
 }
 

@@ -3,35 +3,35 @@
 // through a simulated radio on a pseudo-terminal.
 #include "app/ui/app_context.h"
 #include "app/ui/frm_help.h"
-#include "shell/main_window.h"
-#include "shell/page_registry.h"
 #include "channels/ui/frm_comm_ch_info.h"
-#include "support/fail_target.h"
-#include "support/scripted_prompt.h"
-#include "support/modal_dialogs.h"
-#include "link/demo_radio.h"
-#include "link/ui/radio_sessions.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
+#include "link/demo_radio.h"
+#include "link/ui/radio_sessions.h"
+#include "shell/main_window.h"
+#include "shell/page_registry.h"
 #include "sim/lib/pty_line.h"
 #include "sim/lib/sim_radio.h"
+#include "support/fail_target.h"
+#include "support/modal_dialogs.h"
+#include "support/scripted_prompt.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QTableView>
-#include <QHeaderView>
-#include <QSettings>
-#include <QScrollBar>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -70,7 +70,10 @@ private Q_SLOTS:
     void helpInOwnWindow();
 
 private:
-    QAction *action(const char *name) const { return m_window->findChild<QAction *>(QLatin1String(name)); }
+    QAction *action(const char *name) const
+    {
+        return m_window->findChild<QAction *>(QLatin1String(name));
+    }
     void makeModified() { m_ctx->ws.doc.channels.at(0).txPower = 0; }
     QString file(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
     // Message boxes without a queued answer and dialogs without a scripted action.
@@ -80,8 +83,8 @@ private:
     QString m_app;
     std::unique_ptr<AppContext> m_ctx;
     std::unique_ptr<FrmMain> m_window;
-    std::unique_ptr<ModalDialogAnswerer> m_dialogs;   // the dialogs that are no message box
-    QStringList m_fileAnswers;   // paths the file dialog returns, in order ("" = cancel)
+    std::unique_ptr<ModalDialogAnswerer> m_dialogs; // the dialogs that are no message box
+    QStringList m_fileAnswers; // paths the file dialog returns, in order ("" = cancel)
 };
 
 void TestMainWindow::initTestCase()
@@ -101,7 +104,7 @@ void TestMainWindow::init()
     QFile::remove(m_dir.filePath(QStringLiteral("root/language/mysetup.ini")));
     m_ctx = std::make_unique<AppContext>();
     m_ctx->load(m_app, false);
-    m_ctx->prompt.setScripted(true);   // message boxes take the answers each test queues
+    m_ctx->prompt.setScripted(true); // message boxes take the answers each test queues
     m_dialogs = std::make_unique<ModalDialogAnswerer>();
     m_window = std::make_unique<FrmMain>(*m_ctx);
     registerPages(*m_window);
@@ -132,8 +135,9 @@ void TestMainWindow::cleanup()
 void TestMainWindow::startUpShowsNewDocument()
 {
     const LanguageTexts &t = m_ctx->texts;
-    QCOMPARE(m_window->windowTitle(), t.text(12000) + QStringLiteral("[KQ-M52T:400 - 480 MHz][") + t.text(12009) +
-                                          QStringLiteral(":new.dat]"));
+    QCOMPARE(m_window->windowTitle(),
+             t.text(12000) + QStringLiteral("[KQ-M52T:400 - 480 MHz][") + t.text(12009) +
+                 QStringLiteral(":new.dat]"));
     QCOMPARE(m_ctx->ws.doc.channels.count(), 1);
     QCOMPARE(m_ctx->ws.doc.channels.at(0).rxFre, QStringLiteral("44000000"));
     QTreeWidgetItem *root = m_window->tree()->topLevelItem(0);
@@ -142,20 +146,22 @@ void TestMainWindow::startUpShowsNewDocument()
     // The menus carry their names and texts.
     QCOMPARE(action("mnuFileNew")->text(), t.text(10001));
     QVERIFY(!action("MnuCHBatch")->text().isEmpty());
-    QVERIFY(action("btnLock")->isVisible() == false);   // no factory test mode
+    QVERIFY(action("btnLock")->isVisible() == false); // no factory test mode
     QVERIFY(!m_window->accessibleName().isEmpty());
 }
 
 void TestMainWindow::newAsksAboutUnsavedWork_data()
 {
     QTest::addColumn<int>("saveAnswer");     // answer to #9006
-    QTest::addColumn<QString>("saveAsPath");  // what Save As returns ("" = cancel)
+    QTest::addColumn<QString>("saveAsPath"); // what Save As returns ("" = cancel)
     QTest::addColumn<bool>("newBuilt");
     QTest::addColumn<bool>("fileWritten");
     QTest::newRow("cancel keeps the work") << int(QMessageBox::Cancel) << "" << false << false;
     QTest::newRow("no discards it") << int(QMessageBox::No) << "" << true << false;
-    QTest::newRow("yes on an untitled document asks for a name") << int(QMessageBox::Yes) << "saved.dat" << true << true;
-    QTest::newRow("yes, then cancelled name, keeps the work") << int(QMessageBox::Yes) << "" << false << false;
+    QTest::newRow("yes on an untitled document asks for a name")
+        << int(QMessageBox::Yes) << "saved.dat" << true << true;
+    QTest::newRow("yes, then cancelled name, keeps the work")
+        << int(QMessageBox::Yes) << "" << false << false;
 }
 
 void TestMainWindow::newAsksAboutUnsavedWork()
@@ -171,7 +177,7 @@ void TestMainWindow::newAsksAboutUnsavedWork()
     if (saveAnswer == QMessageBox::Yes)
         m_fileAnswers << target;
     if (newBuilt)
-        m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9026: start a new document?
+        m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9026: start a new document?
     QSignalSpy shown(m_window.get(), &FrmMain::newDocumentShown);
     QCOMPARE(m_window->documents().fileNew(), newBuilt);
     QCOMPARE(m_ctx->prompt.shownTexts().value(0), m_ctx->texts.text(9006));
@@ -191,12 +197,13 @@ void TestMainWindow::newAsksAboutUnsavedWork()
 void TestMainWindow::failedSaveKeepsWork()
 {
     makeModified();
-    m_ctx->prompt.queueAnswer(QMessageBox::Yes);   // save changes?
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);    // #9002
+    m_ctx->prompt.queueAnswer(QMessageBox::Yes); // save changes?
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);  // #9002
     m_fileAnswers << m_dir.filePath(QStringLiteral("no/such/folder/x.dat"));
     QVERIFY(!m_window->documents().fileNew());
     QVERIFY(m_ctx->prompt.shownTexts().value(1).startsWith(m_ctx->texts.text(9002)));
-    QVERIFY(m_ctx->prompt.shownTexts().value(1).contains(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("no/such")))));
+    QVERIFY(m_ctx->prompt.shownTexts().value(1).contains(
+        QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("no/such")))));
     QCOMPARE(m_ctx->ws.doc.channels.at(0).txPower, qint16(0));
     QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
 
@@ -211,14 +218,15 @@ void TestMainWindow::failedSaveKeepsWork()
     QVERIFY(oldFile.open(QIODevice::ReadOnly));
     const QByteArray old = oldFile.readAll();
     oldFile.close();
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);    // #9002
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9002
     m_fileAnswers << kept;
     {
         const FailingWrites full(FailTarget::FlushFails, 4096);
         QVERIFY(!m_window->documents().fileSaveAs());
     }
     QVERIFY(m_ctx->prompt.shownTexts().value(2).startsWith(m_ctx->texts.text(9002)));
-    QVERIFY(m_ctx->prompt.shownTexts().value(2).contains(QStringLiteral("No space left on device")));
+    QVERIFY(
+        m_ctx->prompt.shownTexts().value(2).contains(QStringLiteral("No space left on device")));
     QVERIFY(oldFile.open(QIODevice::ReadOnly));
     QCOMPARE(oldFile.readAll(), old);
     QVERIFY(isModified(m_ctx->ws, m_ctx->settings));
@@ -227,8 +235,8 @@ void TestMainWindow::failedSaveKeepsWork()
 
 void TestMainWindow::initialiseCancelledLeavesNewPlain_data()
 {
-    QTest::addColumn<int>("saveAnswer");   // answer to #9006 after Initialise
-    QTest::addColumn<int>("newAnswer");    // answer to #9026 after Initialise (when asked)
+    QTest::addColumn<int>("saveAnswer"); // answer to #9006 after Initialise
+    QTest::addColumn<int>("newAnswer");  // answer to #9026 after Initialise (when asked)
     QTest::newRow("cancel at the save question") << int(QMessageBox::Cancel) << 0;
     QTest::newRow("cancel at the new question") << int(QMessageBox::No) << int(QMessageBox::Cancel);
 }
@@ -278,7 +286,7 @@ void TestMainWindow::openAndSave()
     QVERIFY(saveDocument(other, m_ctx->settings, file("two.dat"), quiet));
 
     m_fileAnswers << file("two.dat");
-    QVERIFY(m_window->documents().fileOpen());   // unmodified: no question
+    QVERIFY(m_window->documents().fileOpen()); // unmodified: no question
     QCOMPARE(m_ctx->ws.doc.channels.count(), 2);
     QVERIFY(!m_ctx->ws.untitled);
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(":two.dat]")));
@@ -287,7 +295,8 @@ void TestMainWindow::openAndSave()
     makeModified();
     m_ctx->prompt.queueAnswer(QMessageBox::Ok);
     QVERIFY(m_window->documents().fileSave());
-    QCOMPARE(m_ctx->prompt.shownTexts().value(0), QStringLiteral("\"two.dat\"") + m_ctx->texts.text(9007));
+    QCOMPARE(m_ctx->prompt.shownTexts().value(0),
+             QStringLiteral("\"two.dat\"") + m_ctx->texts.text(9007));
     QVERIFY(!isModified(m_ctx->ws, m_ctx->settings));
 
     // Cancelling the file dialog opens nothing.
@@ -304,7 +313,7 @@ void TestMainWindow::closingWithUnsavedWork()
     QVERIFY(m_window->isVisible());
     m_ctx->prompt.queueAnswer(QMessageBox::No);
     QVERIFY(m_window->close());
-    QVERIFY(QFile::exists(m_ctx->settings.settingPath()));   // Setting.ini written at exit
+    QVERIFY(QFile::exists(m_ctx->settings.settingPath())); // Setting.ini written at exit
     m_window.reset();
 }
 
@@ -433,8 +442,8 @@ void TestMainWindow::readThroughSimulatedRadio()
     QVERIFY(saveDocument(m_ctx->ws, m_ctx->settings, file("before.dat"), quiet));
     QVERIFY(!m_ctx->ws.untitled);
 
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9009
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     action("mnuReadFromRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
@@ -462,8 +471,8 @@ void TestMainWindow::writeReachesSimulatedRadio()
     QString rx = QStringLiteral("436.125");
     m_ctx->editor.setCellData(group, position, ColRxFre, rx);
 
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9005
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9010
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9005
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9010
     QSignalSpy ended(m_window->sessions(), &RadioSessions::sessionEnded);
     action("mnuWriteToRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
@@ -482,11 +491,13 @@ void TestMainWindow::demoRadioIsReadable()
     QFile::copy(QStringLiteral(M52T_APP_DIR "/m52t-sim"), m_app + QStringLiteral("/m52t-sim"));
     attachDemoRadio(*m_window, *m_ctx);
     QVERIFY(m_ctx->demoPort.startsWith(QStringLiteral("/dev/")));
-    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("Panel1"))->text().contains(m_ctx->demoPort));
-    QVERIFY(m_window->findChild<QLabel *>(QStringLiteral("Panel3"))->text().contains(m_ctx->demoPort));
+    QVERIFY(
+        m_window->findChild<QLabel *>(QStringLiteral("Panel1"))->text().contains(m_ctx->demoPort));
+    QVERIFY(
+        m_window->findChild<QLabel *>(QStringLiteral("Panel3"))->text().contains(m_ctx->demoPort));
 
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9009
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     action("mnuReadFromRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
@@ -514,7 +525,8 @@ void TestMainWindow::demoRadioLeavesNoTemporaryFiles()
         QString error;
         QVERIFY2(radio.start(m_app, &error), qPrintable(error));
         QVERIFY(radio.devicePath().startsWith(QStringLiteral("/dev/")));
-        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 }
 
@@ -578,8 +590,8 @@ void TestMainWindow::portDialogReplacesSimulatedRadio()
     QVERIFY(!panel1->text().contains(simulated));
 
     // The next read goes to the chosen line.
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9004
-    m_ctx->prompt.queueAnswer(QMessageBox::Ok);   // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9009
     QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
     action("mnuReadFromRadio")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
@@ -620,15 +632,16 @@ void TestMainWindow::firstStartShowsWholeGrid()
         if (view->isColumnHidden(c))
             continue;
         QVERIFY2(view->columnViewportPosition(c) >= 0 &&
-                     view->columnViewportPosition(c) + view->columnWidth(c) <= view->viewport()->width(),
+                     view->columnViewportPosition(c) + view->columnWidth(c) <=
+                         view->viewport()->width(),
                  qPrintable(view->model()->headerData(c, Qt::Horizontal).toString()));
     }
 }
 
 void TestMainWindow::helpInOwnWindow_data()
 {
-    QTest::addColumn<QString>("inBrowser");     // HelpInBrowser of mysetup.ini ("" = absent)
-    QTest::addColumn<bool>("browserOpens");     // what the system's browser does
+    QTest::addColumn<QString>("inBrowser"); // HelpInBrowser of mysetup.ini ("" = absent)
+    QTest::addColumn<bool>("browserOpens"); // what the system's browser does
     QTest::addColumn<bool>("browserAsked");
     QTest::addColumn<bool>("ownWindow");
     QTest::newRow("default") << "" << true << false << true;
@@ -660,7 +673,8 @@ void TestMainWindow::helpInOwnWindow()
     // The channel grid's Help button: context 3100.
     auto *grid = m_window->page(QStringLiteral("frmCommChInfo"));
     QVERIFY(grid);
-    QTest::mouseClick(grid->findChild<QAbstractButton *>(QStringLiteral("CommandHelp")), Qt::LeftButton);
+    QTest::mouseClick(grid->findChild<QAbstractButton *>(QStringLiteral("CommandHelp")),
+                      Qt::LeftButton);
     QCOMPARE(asked.size(), browserAsked ? 1 : 0);
     if (browserAsked)
         QCOMPARE(asked.first().fileName(), QStringLiteral("3100.html"));
@@ -677,5 +691,5 @@ void TestMainWindow::helpInOwnWindow()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_main_window.moc"
 #include "document/workspace.h"
+#include "tst_main_window.moc"

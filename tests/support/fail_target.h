@@ -10,14 +10,15 @@
 class FailTarget : public m52t::SaveTarget {
 public:
     enum Mode {
-        ShortWrite,    // the write reports fewer bytes than asked
-        FlushFails,    // the write is buffered in full, the flush fails
-        ErrorOnly,     // everything reports success, but the device holds an error
+        ShortWrite, // the write reports fewer bytes than asked
+        FlushFails, // the write is buffered in full, the flush fails
+        ErrorOnly,  // everything reports success, but the device holds an error
         CommitFails,
         OpenFails,
     };
     FailTarget(const QString &path, Mode mode, qint64 passBytes)
-        : m_inner(m52t::makeSaveFileTarget(path)), m_mode(mode), m_pass(passBytes) {}
+        : m_inner(m52t::makeSaveFileTarget(path)), m_mode(mode), m_pass(passBytes)
+    {}
 
     bool open() override { return m_mode != OpenFails && m_inner->open(); }
     qint64 write(const QByteArray &bytes) override
@@ -27,7 +28,7 @@ public:
             m_failed = true;
             return passed;
         }
-        return bytes.size();   // the rest sits in a buffer that will not reach the disk
+        return bytes.size(); // the rest sits in a buffer that will not reach the disk
     }
     bool flush() override
     {

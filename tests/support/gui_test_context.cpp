@@ -19,14 +19,18 @@ GuiTestContext::GuiTestContext(int language, const QString &band)
     ctx.settings.appFolder = app;
     ctx.settings.rootFolder = dir.path();
     ctx.settings.currentLanguage = ctx.settings.shownLanguage = language;
-    ctx.settings.languageFile = language == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
+    ctx.settings.languageFile =
+        language == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
     ctx.reloadTexts();
     ctx.ws.band.setBandText(band);
     ctx.prompt.setScripted(true);
     ctx.editor.addListener(&views);
 }
 
-GuiTestContext::~GuiTestContext() { ctx.editor.removeListener(&views); }
+GuiTestContext::~GuiTestContext()
+{
+    ctx.editor.removeListener(&views);
+}
 
 ChannelRecord &putChannel(gui::AppContext &ctx, int channelNo, const QString &rxFre, int shiftDir,
                           const QString &shiftFre)

@@ -23,7 +23,8 @@ struct ViewCounter : m52t::ChannelEditListener {
 // (ctx.prompt.queueAnswer(QMessageBox::Yes)) and reads what was shown
 // (ctx.prompt.shown()).
 struct GuiTestContext {
-    explicit GuiTestContext(int language = 1, const QString &band = QStringLiteral("400 - 480 MHz"));
+    explicit GuiTestContext(int language = 1,
+                            const QString &band = QStringLiteral("400 - 480 MHz"));
     ~GuiTestContext();
     GuiTestContext(const GuiTestContext &) = delete;
     GuiTestContext &operator=(const GuiTestContext &) = delete;
@@ -37,7 +38,8 @@ struct GuiTestContext {
 
 // A channel put straight into the table, as a data file would.
 m52t::ChannelRecord &putChannel(m52t::gui::AppContext &ctx, int channelNo, const QString &rxFre,
-                                int shiftDir = 0, const QString &shiftFre = QStringLiteral("0000000"));
+                                int shiftDir = 0,
+                                const QString &shiftFre = QStringLiteral("0000000"));
 
 // Clicks a button where a user would: on the box of a check box or radio
 // button (a wide cell is not all clickable), in the middle of anything else.

@@ -6,9 +6,15 @@
 #include <QMessageBox>
 #include <QPointer>
 
-ModalDialogAnswerer::ModalDialogAnswerer() { qApp->installEventFilter(this); }
+ModalDialogAnswerer::ModalDialogAnswerer()
+{
+    qApp->installEventFilter(this);
+}
 
-ModalDialogAnswerer::~ModalDialogAnswerer() { qApp->removeEventFilter(this); }
+ModalDialogAnswerer::~ModalDialogAnswerer()
+{
+    qApp->removeEventFilter(this);
+}
 
 bool ModalDialogAnswerer::eventFilter(QObject *watched, QEvent *event)
 {
@@ -18,10 +24,13 @@ bool ModalDialogAnswerer::eventFilter(QObject *watched, QEvent *event)
             dialog->objectName() != QLatin1String("FrmProgress")) {
             // Shown, but its event loop (exec) starts only after this returns.
             QPointer<QDialog> target = dialog;
-            QMetaObject::invokeMethod(this, [this, target] {
-                if (target && target->isVisible())
-                    answer(target);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, target] {
+                    if (target && target->isVisible())
+                        answer(target);
+                },
+                Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);

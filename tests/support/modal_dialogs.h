@@ -29,7 +29,7 @@ public:
 
     int handled() const { return m_handled; }
     int unexpected() const { return int(m_unexpected.size()); }
-    QStringList unexpectedDialogs() const { return m_unexpected; }   // their objectNames
+    QStringList unexpectedDialogs() const { return m_unexpected; } // their objectNames
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,18 +3,18 @@
 namespace m52t::testing {
 
 const QStringList kOptNames = {
-    "squelchLevel", "voicePrompt",   "voiceVolume", "tailElimMode", "batterySave", "voxOn",
-    "voxTone",      "channelLock",   "groupSelect", "totPreAlert",  "wiredClone",  "noSigTailElim",
-    "totTime",      "totRekey",      "totReset",    "voxLevel",     "voxDelay",    "channelGroup"};
-const QStringList kScanNames = {
-    "scanMode",      "priorityMode",   "revertChannel",    "lookBackA",
-    "lookBackB",     "rxResumeDelay",  "txResumeDelay",    "scanEntryTone",
-    "priority1Group", "priority1Channel", "priority2Group", "priority2Channel"};
+    "squelchLevel", "voicePrompt", "voiceVolume", "tailElimMode", "batterySave", "voxOn",
+    "voxTone",      "channelLock", "groupSelect", "totPreAlert",  "wiredClone",  "noSigTailElim",
+    "totTime",      "totRekey",    "totReset",    "voxLevel",     "voxDelay",    "channelGroup"};
+const QStringList kScanNames = {"scanMode",         "priorityMode",   "revertChannel",
+                                "lookBackA",        "lookBackB",      "rxResumeDelay",
+                                "txResumeDelay",    "scanEntryTone",  "priority1Group",
+                                "priority1Channel", "priority2Group", "priority2Channel"};
 const QStringList kAlertNames = {
-    "alarmType",          "idCodeType",     "alarmIdCode",      "alarmTime",  "alarmTxTime",
-    "alarmRxTime",        "alarmChannelSelect", "emergencyGroup", "emergencyChannel", "alarmCycle"};
-const QStringList kKeyNames = {"longPressTime", "alarmLongPressTime", "pf1Long",
-                               "pf1Short",      "pf2Long",            "pf2Short"};
+    "alarmType",   "idCodeType",         "alarmIdCode",    "alarmTime",        "alarmTxTime",
+    "alarmRxTime", "alarmChannelSelect", "emergencyGroup", "emergencyChannel", "alarmCycle"};
+const QStringList kKeyNames = {
+    "longPressTime", "alarmLongPressTime", "pf1Long", "pf1Short", "pf2Long", "pf2Short"};
 
 QMap<QString, int> parseValues(const QString &pairs)
 {
@@ -40,7 +40,10 @@ QByteArray hexAt(const RadioImage &img, int offset, int count)
     return img.bytes(offset, count).toHex(' ').toUpper();
 }
 
-QByteArray spacedHex(const QByteArray &hex) { return QByteArray::fromHex(hex).toHex(' ').toUpper(); }
+QByteArray spacedHex(const QByteArray &hex)
+{
+    return QByteArray::fromHex(hex).toHex(' ').toUpper();
+}
 
 QString differences(const QMap<QString, int> &actual, const QMap<QString, int> &expected)
 {

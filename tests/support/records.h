@@ -14,8 +14,8 @@ QMap<QString, int> parseValues(const QString &pairs);
 
 // An image of 0xFF with `hex` (spaces allowed) written at `offset`.
 RadioImage imageWith(int offset, const QByteArray &hex);
-QByteArray hexAt(const RadioImage &img, int offset, int count);   // "12 EF A0"
-QByteArray spacedHex(const QByteArray &hex);                      // normalises spacing
+QByteArray hexAt(const RadioImage &img, int offset, int count); // "12 EF A0"
+QByteArray spacedHex(const QByteArray &hex);                    // normalises spacing
 
 // Record fields by name, in record order.
 template <typename Rec>

@@ -17,7 +17,7 @@ public:
     void queueAnswer(int textNumber, bool yes) { m_numbered[textNumber].append(yes); }
     void setAnswer(int textNumber, bool yes) { m_standing.insert(textNumber, yes); }
     bool defaultAnswer = false;
-    QString passwordEntry;   // what the password dialog returns; null: Cancel
+    QString passwordEntry; // what the password dialog returns; null: Cancel
 
     // ---- UserPrompt and LinkPrompt ----
     void showText(int textNumber, m52t::MessageIcon icon) override;
@@ -25,25 +25,26 @@ public:
     void showTextWithDetail(int textNumber, m52t::MessageIcon icon, const QString &detail) override;
     bool askYesNo(const QString &text, m52t::MessageIcon icon) override;
     bool askText(int textNumber, m52t::MessageIcon icon, m52t::PromptButtons buttons) override;
-    bool askLiteral(const QString &text, m52t::MessageIcon icon, m52t::PromptButtons buttons) override;
+    bool askLiteral(const QString &text, m52t::MessageIcon icon,
+                    m52t::PromptButtons buttons) override;
     bool askPassword(QString *password) override;
     void progressOpened(m52t::SessionKind) override { ++progressOpens; }
     void progressChanged(int percent) override { progress << percent; }
     void progressClosed() override { ++progressCloses; }
 
     // ---- What happened ----
-    int count() const { return int(texts.size() + literals.size()); }   // messages shown
+    int count() const { return int(texts.size() + literals.size()); } // messages shown
     void clear();
 
-    QList<int> texts;                         // numbered messages
-    QStringList literals;                     // fixed-text messages
-    QStringList details;                      // the detail line of each numbered message with one
-    QList<m52t::MessageIcon> icons;           // of every message, in turn
-    QList<int> asked;                         // numbered questions
-    QList<m52t::PromptButtons> askedButtons;  // their buttons
-    QStringList questions;                    // composed questions
-    QStringList prefilled;                    // what the password dialog showed
-    QList<int> progress;                      // every percentage shown
+    QList<int> texts;                        // numbered messages
+    QStringList literals;                    // fixed-text messages
+    QStringList details;                     // the detail line of each numbered message with one
+    QList<m52t::MessageIcon> icons;          // of every message, in turn
+    QList<int> asked;                        // numbered questions
+    QList<m52t::PromptButtons> askedButtons; // their buttons
+    QStringList questions;                   // composed questions
+    QStringList prefilled;                   // what the password dialog showed
+    QList<int> progress;                     // every percentage shown
     int progressOpens = 0;
     int progressCloses = 0;
 

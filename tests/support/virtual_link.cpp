@@ -54,7 +54,8 @@ bool FakeTransport::open(QString *detail)
     ++opens;
     if (openFails || m_lost) {
         if (detail)
-            *detail = QStringLiteral("There is no serial port /dev/fake0: is the cable plugged in?");
+            *detail =
+                QStringLiteral("There is no serial port /dev/fake0: is the cable plugged in?");
         return false;
     }
     m_open = true;
@@ -86,7 +87,7 @@ bool FakeTransport::send(const QByteArray &frame)
     QByteArray out = radio.receive(frame);
     if (tamper)
         out = tamper(index, frame, out);
-    const bool answers = out.size() > frame.size();   // more than the echo
+    const bool answers = out.size() > frame.size(); // more than the echo
     const qint64 when = m_clock.now() + replyDelayMs + extraDelayMs.value(index, 0);
     auto deliver = [this, answers](const QByteArray &bytes) {
         if (m_open && !m_lost && m_events) {

@@ -38,7 +38,7 @@ public:
     explicit FakeTimer(VirtualClock &clock) : m_clock(clock) {}
     void start(int ms) override;
     void stop() override;
-    QList<int> intervals;   // every start()
+    QList<int> intervals; // every start()
 
 private:
     VirtualClock &m_clock;
@@ -57,16 +57,16 @@ public:
 
     m52t::sim::SimRadio radio;
     int replyDelayMs = 5;
-    bool bytewise = false;           // deliver one byte per virtual millisecond
+    bool bytewise = false; // deliver one byte per virtual millisecond
     bool openFails = false;
-    int disconnectOnFrame = -1;      // 0-based index of the frame that pulls the cable
-    QMap<int, int> extraDelayMs;     // frame index -> added delay
+    int disconnectOnFrame = -1;  // 0-based index of the frame that pulls the cable
+    QMap<int, int> extraDelayMs; // frame index -> added delay
     // Replaces what goes back for a frame (index, frame, echo + reply).
     std::function<QByteArray(int, const QByteArray &, const QByteArray &)> tamper;
 
-    QList<QByteArray> frames;        // everything sent, in order
+    QList<QByteArray> frames; // everything sent, in order
     int opens = 0;
-    int overlapping = 0;             // sends while a reply was still awaited
+    int overlapping = 0; // sends while a reply was still awaited
 
     int count(const QByteArray &frame) const { return int(frames.count(frame)); }
 

@@ -19,7 +19,7 @@ struct AppContext {
     AppContext &operator=(const AppContext &) = delete;
 
     // Reads the settings and tables the program needs before its first window,
-// for the given AppFolder.
+    // for the given AppFolder.
     void load(const QString &appFolder, bool systemLocaleIsPrc);
     // Re-reads the language file of CurrentLanguage.
     void reloadTexts();

@@ -15,11 +15,11 @@ public:
     explicit frmAbout(AppContext &ctx, QWidget *parent = nullptr);
 
 private:
-    QLabel *m_title;         // lblTitle
-    QLabel *m_version;       // lblVersion
-    QLabel *m_description;   // lblDescription
-    QLabel *m_disclaimer;    // lblDisclaimer
-    QPushButton *m_ok;       // cmdOK
+    QLabel *m_title;       // lblTitle
+    QLabel *m_version;     // lblVersion
+    QLabel *m_description; // lblDescription
+    QLabel *m_disclaimer;  // lblDisclaimer
+    QPushButton *m_ok;     // cmdOK
 };
 
 } // namespace m52t::gui

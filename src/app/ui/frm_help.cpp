@@ -15,7 +15,9 @@ namespace m52t::gui {
 QUrl helpPageUrl(const AppSettings &settings, int context)
 {
     const QString folder = QFileInfo(settings.helpFile()).absolutePath() + QLatin1Char('/');
-    auto pageOf = [&folder](int n) { return folder + QString::number(n) + QStringLiteral(".html"); };
+    auto pageOf = [&folder](int n) {
+        return folder + QString::number(n) + QStringLiteral(".html");
+    };
     if (context > 0 && QFileInfo::exists(pageOf(context)))
         return QUrl::fromLocalFile(pageOf(context));
     if (context > 0 && QFileInfo::exists(pageOf(context / 100 * 100))) {
@@ -58,7 +60,8 @@ FrmHelp::FrmHelp(AppContext &ctx, QWidget *parent) : QWidget(parent, Qt::Window)
 
     connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(m_home, &QPushButton::clicked, this, [this] { showPage(helpPageUrl(m_ctx.settings, 0)); });
+    connect(m_home, &QPushButton::clicked, this,
+            [this] { showPage(helpPageUrl(m_ctx.settings, 0)); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
@@ -83,14 +86,18 @@ void FrmHelp::showPage(const QUrl &url)
 {
     if (!url.isLocalFile() || !QFileInfo::exists(url.toLocalFile())) {
         // Help pages not installed: say so rather than show an empty window.
-        m_browser->setPlainText(m_ctx.texts.text(12020).arg(QDir::toNativeSeparators(url.toLocalFile())));
+        m_browser->setPlainText(
+            m_ctx.texts.text(12020).arg(QDir::toNativeSeparators(url.toLocalFile())));
         updateCaption();
         return;
     }
     m_browser->setSource(url);
 }
 
-QUrl FrmHelp::currentPage() const { return m_browser->source(); }
+QUrl FrmHelp::currentPage() const
+{
+    return m_browser->source();
+}
 
 void FrmHelp::updateCaption()
 {

@@ -38,11 +38,11 @@ private:
     void updateCaption();
 
     AppContext &m_ctx;
-    QTextBrowser *m_browser;       // HelpBrowser
-    QPushButton *m_back;           // CommandBack
-    QPushButton *m_forward;        // CommandForward
-    QPushButton *m_home;           // CommandHome (the contents)
-    QPushButton *m_close;          // CommandClose
+    QTextBrowser *m_browser; // HelpBrowser
+    QPushButton *m_back;     // CommandBack
+    QPushButton *m_forward;  // CommandForward
+    QPushButton *m_home;     // CommandHome (the contents)
+    QPushButton *m_close;    // CommandClose
 };
 
 } // namespace m52t::gui

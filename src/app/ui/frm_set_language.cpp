@@ -11,8 +11,7 @@
 
 namespace m52t::gui {
 
-FrmSetLanguage::FrmSetLanguage(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx)
+FrmSetLanguage::FrmSetLanguage(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("FrmSetLanguage"));
     setModal(true);
@@ -23,8 +22,8 @@ FrmSetLanguage::FrmSetLanguage(AppContext &ctx, QWidget *parent)
     m_label->setObjectName(QStringLiteral("Label1"));
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("Combo1"));
-    m_combo->addItem(t.text(23002));   // entry 0: CurrentLanguage 1
-    m_combo->addItem(t.text(23003));   // entry 1: CurrentLanguage 2
+    m_combo->addItem(t.text(23002)); // entry 0: CurrentLanguage 1
+    m_combo->addItem(t.text(23003)); // entry 1: CurrentLanguage 2
     m_label->setBuddy(m_combo);
     selectByIndex(m_combo, ctx.settings.currentLanguage - 1);
 
@@ -52,7 +51,8 @@ void FrmSetLanguage::accept()
     if (choice >= 1 && choice != s.currentLanguage) {
         s.shownLanguage = s.currentLanguage;
         s.currentLanguage = choice;
-        s.languageFile = choice == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
+        s.languageFile =
+            choice == 2 ? QStringLiteral("chinese.ini") : QStringLiteral("english.ini");
         // The help file follows CurrentLanguage (AppSettings::helpFile).
         m_ctx.reloadTexts();
         m_changed = true;

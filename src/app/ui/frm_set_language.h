@@ -27,7 +27,7 @@ public Q_SLOTS:
 private:
     AppContext &m_ctx;
     QLabel *m_label;
-    QComboBox *m_combo;    // Combo1
+    QComboBox *m_combo; // Combo1
     QPushButton *m_ok;
     QPushButton *m_cancel;
     bool m_changed = false;

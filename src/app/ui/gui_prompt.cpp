@@ -31,7 +31,8 @@ QWidget *GuiPrompt::parentWidget() const
 
 QMessageBox::StandardButton GuiPrompt::ask(const QString &text, MessageIcon icon,
                                            QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton, const QString &title)
+                                           QMessageBox::StandardButton defaultButton,
+                                           const QString &title)
 {
     const QString caption = title.isEmpty() ? m_texts.text(12000) : title;
     if (m_scripted)
@@ -40,9 +41,13 @@ QMessageBox::StandardButton GuiPrompt::ask(const QString &text, MessageIcon icon
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setDefaultButton(defaultButton);
     // The language's own button texts where it has them.
-    const struct { QMessageBox::StandardButton button; int text; } captions[] = {
-        {QMessageBox::Ok, 9017}, {QMessageBox::Cancel, 9018}, {QMessageBox::Yes, 28004},
-        {QMessageBox::No, 28005}};
+    const struct {
+        QMessageBox::StandardButton button;
+        int text;
+    } captions[] = {{QMessageBox::Ok, 9017},
+                    {QMessageBox::Cancel, 9018},
+                    {QMessageBox::Yes, 28004},
+                    {QMessageBox::No, 28005}};
     for (const auto &c : captions)
         if (QAbstractButton *b = box.button(c.button)) {
             const QString buttonText = m_texts.text(c.text);
@@ -61,13 +66,14 @@ QMessageBox::StandardButton GuiPrompt::answerScripted(Shown shown)
         shown.answer = m_answers.takeFirst();
     } else {
         // What Escape picks on a real box.
-        for (QMessageBox::StandardButton b : {QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort,
-                                              QMessageBox::No})
+        for (QMessageBox::StandardButton b :
+             {QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort, QMessageBox::No})
             if (shown.buttons.testFlag(b)) {
                 shown.answer = b;
                 break;
             }
-        if (shown.answer == QMessageBox::NoButton && qPopulationCount(uint(shown.buttons.toInt())) == 1)
+        if (shown.answer == QMessageBox::NoButton &&
+            qPopulationCount(uint(shown.buttons.toInt())) == 1)
             shown.answer = QMessageBox::StandardButton(shown.buttons.toInt());
     }
     m_shown.append(shown);
@@ -96,7 +102,8 @@ QStringList GuiPrompt::shownTexts() const
 
 int GuiPrompt::unanswered() const
 {
-    return int(std::count_if(m_shown.cbegin(), m_shown.cend(), [](const Shown &s) { return !s.scripted; }));
+    return int(std::count_if(m_shown.cbegin(), m_shown.cend(),
+                             [](const Shown &s) { return !s.scripted; }));
 }
 
 void GuiPrompt::showText(int textNumber, MessageIcon icon)
@@ -112,7 +119,8 @@ void GuiPrompt::showLiteral(const QString &text, MessageIcon icon)
 void GuiPrompt::showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail)
 {
     const QString text = m_texts.text(textNumber);
-    ask(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon, QMessageBox::Ok, QMessageBox::Ok);
+    ask(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon, QMessageBox::Ok,
+        QMessageBox::Ok);
 }
 
 bool GuiPrompt::askYesNo(const QString &text, MessageIcon icon)

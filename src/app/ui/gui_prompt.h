@@ -44,7 +44,7 @@ public:
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
-        bool scripted = false;   // answered from the queue
+        bool scripted = false; // answered from the queue
     };
     void setScripted(bool on) { m_scripted = on; }
     bool isScripted() const { return m_scripted; }
@@ -53,7 +53,7 @@ public:
     int queuedAnswers() const { return int(m_answers.size()); }
     const QList<Shown> &shown() const { return m_shown; }
     QStringList shownTexts() const;
-    int unanswered() const;   // messages that found no queued answer
+    int unanswered() const; // messages that found no queued answer
     void clearShown() { m_shown.clear(); }
 
 private:

@@ -26,9 +26,10 @@ void Page::applyLock()
         return;
     const auto children = findChildren<QWidget *>();
     for (QWidget *w : children) {
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QComboBox *>(w) ||
-            qobject_cast<QRadioButton *>(w) || qobject_cast<QTextEdit *>(w) ||
-            qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w))
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) ||
+            qobject_cast<QComboBox *>(w) || qobject_cast<QRadioButton *>(w) ||
+            qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w) ||
+            qobject_cast<QAbstractSpinBox *>(w))
             w->setEnabled(false);
     }
 }

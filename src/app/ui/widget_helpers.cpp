@@ -4,17 +4,17 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -132,7 +132,8 @@ void EnterAsTab::install(QWidget *root)
     auto *filter = new EnterAsTab(root);
     const auto children = root->findChildren<QWidget *>();
     for (QWidget *w : children)
-        if (qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QLineEdit *>(w))
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QCheckBox *>(w) ||
+            qobject_cast<QLineEdit *>(w))
             w->installEventFilter(filter);
 }
 
@@ -142,10 +143,11 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->view()->isVisible())
-                return false;   // Enter in an open list picks the entry
+            if (auto *combo = qobject_cast<QComboBox *>(watched);
+                combo && combo->view()->isVisible())
+                return false; // Enter in an open list picks the entry
             if (auto *edit = qobject_cast<QLineEdit *>(watched))
-                Q_EMIT edit->editingFinished();   // the edit is finished before the focus moves
+                Q_EMIT edit->editingFinished(); // the edit is finished before the focus moves
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
             QCoreApplication::sendEvent(watched, &tab);
             return true;
@@ -156,8 +158,7 @@ bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
 
 KeyFilter::KeyFilter(QObject *parent, const QString &allowed, bool upperCase)
     : QObject(parent), m_allowed(allowed), m_upper(upperCase)
-{
-}
+{}
 
 bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
@@ -168,7 +169,7 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
             return true;
         const QString text = key->text();
         if (text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
-            return false;   // control keys pass
+            return false; // control keys pass
         QChar c = text.at(0);
         if (c.unicode() > 127)
             return true;
@@ -177,13 +178,14 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         if (!m_allowed.isEmpty() && !m_allowed.contains(c))
             return true;
         if (m_upper && c != text.at(0)) {
-            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier, QString(c));
+            QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::ShiftModifier,
+                            QString(c));
             QCoreApplication::sendEvent(watched, &upper);
             return true;
         }
     }
     if (event->type() == QEvent::InputMethod)
-        return true;   // no composed (non-ASCII) input
+        return true; // no composed (non-ASCII) input
     return QObject::eventFilter(watched, event);
 }
 

@@ -31,7 +31,8 @@ QString arrayName(const QString &array, int index);
 // its keys through a KeyFilter with allowed and upperCase; *filter, when
 // given, receives that filter (to change what it allows later).
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text = QString());
-QComboBox *newComboBox(QWidget *parent, const QString &name, const QStringList &items = QStringList());
+QComboBox *newComboBox(QWidget *parent, const QString &name,
+                       const QStringList &items = QStringList());
 QLineEdit *newLineEdit(QWidget *parent, const QString &name, const QString &allowed = QString(),
                        bool upperCase = false, KeyFilter **filter = nullptr);
 QCheckBox *newCheckBox(QWidget *parent, const QString &name, const QString &text = QString());

@@ -8,8 +8,7 @@ namespace m52t::gui {
 ChannelCommandRunner::ChannelCommandRunner(AppContext &ctx, QWidget *dialogParent)
     : m_ctx(ctx), m_parent(dialogParent), m_questions(ctx.texts, dialogParent),
       m_commands(ctx.ws.doc, ctx.editor, ctx.settings, m_clipboard, &m_questions)
-{
-}
+{}
 
 void ChannelCommandRunner::setDialogParent(QWidget *parent)
 {

@@ -24,7 +24,7 @@ Qt::KeyboardModifiers plainModifiers(const QKeyEvent *key)
 bool isEnter(const QKeyEvent *key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 // What a frequency box lets through: digits and the point, and the sign of
@@ -62,13 +62,12 @@ int channelCommandForKey(const QKeyEvent *key)
 
 GridEditorDelegate::GridEditorDelegate(ChannelGridModel &model, QObject *parent)
     : QStyledItemDelegate(parent), m_model(model)
-{
-}
+{}
 
 void GridEditorDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                               const QModelIndex &) const
 {
-    editor->setGeometry(option.rect);   // the editor covers the whole cell
+    editor->setGeometry(option.rect); // the editor covers the whole cell
 }
 
 void GridEditorDelegate::destroyEditor(QWidget *editor, const QModelIndex &) const
@@ -106,15 +105,16 @@ bool GridEditorDelegate::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (isEnter(key)) {
-            if (auto *combo = qobject_cast<QComboBox *>(editor); combo && combo->view()->isVisible())
-                return false;   // Enter in an open list picks the entry
+            if (auto *combo = qobject_cast<QComboBox *>(editor);
+                combo && combo->view()->isVisible())
+                return false; // Enter in an open list picks the entry
             Q_EMIT enterPressed(editor);
             return true;
         }
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            Q_EMIT tabPressed(editor, key->key() == Qt::Key_Backtab ||
-                                          (key->modifiers() & Qt::ShiftModifier));
+            Q_EMIT tabPressed(
+                editor, key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
             return true;
         }
         if (channelCommandForKey(key)) {
@@ -123,8 +123,7 @@ bool GridEditorDelegate::eventFilter(QObject *watched, QEvent *event)
             // (Delete deletes text) and, handled or not, go no further: the
             // grid would take them for commands.
             const bool clipboard = key->matches(QKeySequence::Cut) ||
-                                   key->matches(QKeySequence::Copy) ||
-                                   key->matches(QKeySequence::Paste);
+                key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste);
             if (!clipboard)
                 static_cast<QObject *>(editor)->event(event);
             event->accept();
@@ -154,8 +153,7 @@ bool GridEditorDelegate::eventFilter(QObject *watched, QEvent *event)
             Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
         return false;
     }
-    default:
-        break;
+    default: break;
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }
@@ -188,7 +186,7 @@ void FrequencyDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
     if (text.isEmpty() && index.column() == ChannelGridModel::GridTx && !m_model.offsetMode())
         text = m_model.cellText(index.row(), ChannelGridModel::GridRx);
     if (index.column() == ChannelGridModel::GridName)
-        text = text.left(text.indexOf(QChar(0)));   // -1 keeps it whole
+        text = text.left(text.indexOf(QChar(0))); // -1 keeps it whole
     edit->setText(text);
     if (!text.isEmpty())
         edit->selectAll();

@@ -28,8 +28,8 @@ QString choiceText(const QStringList &list, int value)
 
 // The column code each grid column edits.
 constexpr int kFieldCodes[ChannelGridModel::GridColumnCount] = {
-    0, ColRxFre, ColTxFre, ColName, ColRxTone, ColTxTone, ColTxPower, ColScanSkip,
-    ColOptSignal, ColSpacing, 0};
+    0,          ColRxFre,    ColTxFre,     ColName,    ColRxTone, ColTxTone,
+    ColTxPower, ColScanSkip, ColOptSignal, ColSpacing, 0};
 
 } // namespace
 
@@ -81,7 +81,7 @@ QString ChannelGridModel::cellText(int row, int column) const
     const FreqRules shown(m_ctx.ws.band);
     const QString rx = shown.freToShow(r->rxFre);
     if (rx.isEmpty())
-        return QString();   // a slot without a frequency shows as an empty row
+        return QString(); // a slot without a frequency shows as an empty row
     switch (column) {
     case GridRx: return rx;
     case GridTx: return shown.txFreText(*r, m_offset);
@@ -110,10 +110,8 @@ QVariant ChannelGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::AccessibleTextRole:
-        return cellText(index.row(), column);
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
+    case Qt::AccessibleTextRole: return cellText(index.row(), column);
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
     case Qt::ForegroundRole:
         if (column == GridNo)
             return QBrush(kNumberColour);
@@ -121,15 +119,13 @@ QVariant ChannelGridModel::data(const QModelIndex &index, int role) const
             return QBrush(kDetailsColour);
         break;
     case Qt::BackgroundRole:
-        if (column == GridNo)   // the fixed column looks like the header
+        if (column == GridNo) // the fixed column looks like the header
             return QBrush(QGuiApplication::palette().color(QPalette::Button));
         if (column == GridDetails)
             return QBrush(kDetailsBackground);
         break;
-    case Qt::AccessibleDescriptionRole:
-        return headerText(column);
-    default:
-        break;
+    case Qt::AccessibleDescriptionRole: return headerText(column);
+    default: break;
     }
     return QVariant();
 }
@@ -162,21 +158,17 @@ QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, 
     }
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return headerText(section);
-    case Qt::ForegroundRole:
-        return QBrush(kHeaderColour);
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
-    default:
-        return QVariant();
+    case Qt::AccessibleTextRole: return headerText(section);
+    case Qt::ForegroundRole: return QBrush(kHeaderColour);
+    case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+    default: return QVariant();
     }
 }
 
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid() || index.column() == GridNo)
-        return Qt::NoItemFlags;   // the position column is fixed: never current
+        return Qt::NoItemFlags; // the position column is fixed: never current
     if (index.column() == GridDetails || m_locked)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;

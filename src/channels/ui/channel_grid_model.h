@@ -23,17 +23,17 @@ class ChannelGridModel : public QAbstractTableModel {
 public:
     // The grid columns, left to right.
     enum GridColumn : int {
-        GridNo = 0,          // the position 1..16, fixed
+        GridNo = 0, // the position 1..16, fixed
         GridRx = 1,
         GridTx = 2,
-        GridName = 3,        // hidden: the name has no field in the record
+        GridName = 3, // hidden: the name has no field in the record
         GridRxTone = 4,
         GridTxTone = 5,
         GridPower = 6,
         GridScan = 7,
         GridOptSignal = 8,
         GridSpacing = 9,
-        GridDetails = 10,    // ">>": opens the edit dialog, edits no field
+        GridDetails = 10, // ">>": opens the edit dialog, edits no field
         GridColumnCount = 11,
     };
     static constexpr int kRows = 16;
@@ -47,7 +47,8 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Hands the value to ChannelEditor::setCellData under the column's field
     // code: the editor's text for the RX, TX and name columns (RX formatted
@@ -93,7 +94,7 @@ private:
     bool m_offset = false;
     bool m_locked = false;
     bool m_committing = false;
-    std::array<QStringList, GridColumnCount> m_choices;   // by grid column
+    std::array<QStringList, GridColumnCount> m_choices; // by grid column
 };
 
 } // namespace m52t::gui

@@ -33,13 +33,24 @@ constexpr int kSelectionBox[kBatchFunctionCount] = {0,  1,  2,  3,  6,  7,  8,  
                                                     13, 12, 21, 14, 15, 16, 17, 18, 19, 20};
 
 // Text2(i) by what it holds.
-enum Box { RxStart, RxStep, Shift, TxStart, TxStep, DecodeInterval, EncodeInterval };
+enum Box {
+    RxStart,
+    RxStep,
+    Shift,
+    TxStart,
+    TxStep,
+    DecodeInterval,
+    EncodeInterval
+};
 // The function each Text2 box belongs to.
-constexpr BatchFunction kBoxFunction[7] = {BatchRxFre, BatchRxFre, BatchTxFre, BatchTxFre,
+constexpr BatchFunction kBoxFunction[7] = {BatchRxFre, BatchRxFre,  BatchTxFre, BatchTxFre,
                                            BatchTxFre, BatchRxTone, BatchTxTone};
 
 // Combo1(0) and Combo1(1): the start tones.
-enum ToneList { DecodeStart, EncodeStart };
+enum ToneList {
+    DecodeStart,
+    EncodeStart
+};
 
 // The functions set from a list: Label3 and Combo1 index of each, and the
 // channel field whose choices the list offers.
@@ -56,7 +67,7 @@ constexpr ListFunction kListFunctions[] = {
     {BatchSigLogic, 13, 9, ColSigLogic},    {BatchAutoDial1, 12, 8, ColAutoDial1},
     {BatchAutoDial2, 14, 10, ColAutoDial2},
 };
-constexpr int kFirstCheckFunction = BatchScanSkip;   // Check1(0) .. Check1(6)
+constexpr int kFirstCheckFunction = BatchScanSkip; // Check1(0) .. Check1(6)
 
 // The caption of selection box Check2(i): the two calls are one text
 // numbered " 1" and " 2".
@@ -112,7 +123,8 @@ FrmCHBatch::FrmCHBatch(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
         QCheckBox *offered = m_offered[kSelectionBox[f]];
         offered->setChecked(flags[f] != 0);
         showFunction(f, flags[f] != 0);
-        connect(offered, &QCheckBox::toggled, this, [this, f](bool on) { selectionClicked(f, on); });
+        connect(offered, &QCheckBox::toggled, this,
+                [this, f](bool on) { selectionClicked(f, on); });
     }
     setDefaults();
     updateEnabling();
@@ -141,8 +153,8 @@ QLineEdit *FrmCHBatch::box(int index, const QString &allowed, int maxLength)
 {
     QLineEdit *e = newLineEdit(this, arrayName(QStringLiteral("Text2"), index), allowed);
     e->setMaxLength(maxLength);
-    e->installEventFilter(this);   // select all on entry
-    const int digits = index < DecodeInterval ? 10 : 6;   // "0000.00000" or a few digits
+    e->installEventFilter(this);                        // select all on entry
+    const int digits = index < DecodeInterval ? 10 : 6; // "0000.00000" or a few digits
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 16);
     m_boxes[index] = e;
     connect(e, &QLineEdit::editingFinished, this, [this, index] { normaliseBox(index); });
@@ -160,8 +172,10 @@ void FrmCHBatch::buildRange(QGridLayout *grid)
 {
     const LanguageTexts &t = m_ctx.texts;
     auto *rangeGroup = new QButtonGroup(this);
-    m_allChannels = newRadioButton(this, arrayName(QStringLiteral("Option1"), 0), t.text(29002), rangeGroup, 0);
-    m_someChannels = newRadioButton(this, arrayName(QStringLiteral("Option1"), 1), t.text(29003), rangeGroup, 1);
+    m_allChannels =
+        newRadioButton(this, arrayName(QStringLiteral("Option1"), 0), t.text(29002), rangeGroup, 0);
+    m_someChannels =
+        newRadioButton(this, arrayName(QStringLiteral("Option1"), 1), t.text(29003), rangeGroup, 1);
     for (QRadioButton *r : {m_allChannels, m_someChannels})
         connect(r, &QRadioButton::toggled, this, &FrmCHBatch::updateEnabling);
     for (int i = 0; i < 2; ++i) {
@@ -185,7 +199,7 @@ void FrmCHBatch::buildRange(QGridLayout *grid)
     bold.setBold(true);
     heading->setFont(bold);
     QLabel *hint = newLabel(this, QStringLiteral("Label5"), t.text(29009));
-    hint->setEnabled(false);   // a hint, shown greyed
+    hint->setEnabled(false); // a hint, shown greyed
 
     grid->addWidget(heading, 0, 0);
     grid->addWidget(m_allChannels, 0, 1);
@@ -209,33 +223,36 @@ QFrame *FrmCHBatch::buildEditingPanel()
 
     for (int i = 0; i <= 14; ++i) {
         if (i == 4 || i == 5)
-            continue;   // channel name and ID code: the record has no field for them
+            continue; // channel name and ID code: the record has no field for them
         // Label3(14) is the second call, whose selection box is Check2(21).
         m_functionLabels[i] = newLabel(this, arrayName(QStringLiteral("Label3"), i),
                                        functionCaption(t, i == 14 ? 21 : i));
         QFont bold = m_functionLabels[i]->font();
-        bold.setBold(i <= 3);   // the four stepped functions head their blocks
+        bold.setBold(i <= 3); // the four stepped functions head their blocks
         m_functionLabels[i]->setFont(bold);
     }
     const int boxLabelTexts[10] = {29050, 29051, 29054, 29055, 29056, 29055, 29056, 0, 0, 29056};
     for (int i = 0; i < 10; ++i)
-        if (i != 7 && i != 8)   // name and ID labels: no field to set
-            m_boxLabels[i] = newLabel(this, arrayName(QStringLiteral("Label4"), i), t.text(boxLabelTexts[i]));
+        if (i != 7 && i != 8) // name and ID labels: no field to set
+            m_boxLabels[i] =
+                newLabel(this, arrayName(QStringLiteral("Label4"), i), t.text(boxLabelTexts[i]));
     // The encode start tone has no label of its own in the panel's set.
     m_encodeStartLabel = newLabel(this, QStringLiteral("LabelEncodeStart"), t.text(29055));
 
     // Controls are made in the order Tab visits them.
     auto *left = new QGridLayout;
     left->setColumnMinimumWidth(0, 8);
-    auto place = [left](QWidget *w, int row, int col, int span = 1) { left->addWidget(w, row, col, 1, span); };
-    auto option = [this, &place](const char *array, QButtonGroup *group, int id, const QString &text,
-                                 int row, int col) {
+    auto place = [left](QWidget *w, int row, int col, int span = 1) {
+        left->addWidget(w, row, col, 1, span);
+    };
+    auto option = [this, &place](const char *array, QButtonGroup *group, int id,
+                                 const QString &text, int row, int col) {
         place(newRadioButton(this, arrayName(QLatin1String(array), id), text, group, id), row, col);
     };
     // A stepped sequence in one row: start, step and its direction, made
     // after the start and step controls.
-    auto steppedRow = [&](int row, QLabel *startLabel, QWidget *start, QLabel *stepLabel, QWidget *step,
-                          const char *directionArray, QButtonGroup *direction) {
+    auto steppedRow = [&](int row, QLabel *startLabel, QWidget *start, QLabel *stepLabel,
+                          QWidget *step, const char *directionArray, QButtonGroup *direction) {
         place(startLabel, row, 1);
         place(start, row, 2);
         place(stepLabel, row, 3);
@@ -251,17 +268,23 @@ QFrame *FrmCHBatch::buildEditingPanel()
     place(m_functionLabels[BatchRxFre], 0, 0);
     box(RxStart, kDecimal, 10);
     box(RxStep, kDecimal, 10);
-    steppedRow(0, m_boxLabels[0], m_boxes[RxStart], m_boxLabels[1], m_boxes[RxStep], "Option2", m_rxDir);
-    m_editors[BatchRxFre] = {m_functionLabels[BatchRxFre], m_boxLabels[0], m_boxes[RxStart], m_boxLabels[1],
-                             m_boxes[RxStep], m_rxDir->button(0), m_rxDir->button(1)};
+    steppedRow(0, m_boxLabels[0], m_boxes[RxStart], m_boxLabels[1], m_boxes[RxStep], "Option2",
+               m_rxDir);
+    m_editors[BatchRxFre] = {m_functionLabels[BatchRxFre],
+                             m_boxLabels[0],
+                             m_boxes[RxStart],
+                             m_boxLabels[1],
+                             m_boxes[RxStep],
+                             m_rxDir->button(0),
+                             m_rxDir->button(1)};
 
     // Transmit frequency: none, shift, or its own sequence.
     m_txMode = new QButtonGroup(this);
     auto *modes = new QHBoxLayout;
     const int modeTexts[3] = {29052, 29053, 29050};
     for (int i = 0; i < 3; ++i)
-        modes->addWidget(newRadioButton(this, arrayName(QStringLiteral("Option3"), i), t.text(modeTexts[i]),
-                                        m_txMode, i));
+        modes->addWidget(newRadioButton(this, arrayName(QStringLiteral("Option3"), i),
+                                        t.text(modeTexts[i]), m_txMode, i));
     modes->addStretch();
     connect(m_txMode, &QButtonGroup::idToggled, this, &FrmCHBatch::updateEnabling);
     place(m_functionLabels[BatchTxFre], 1, 0);
@@ -275,11 +298,22 @@ QFrame *FrmCHBatch::buildEditingPanel()
     m_txDir = new QButtonGroup(this);
     box(TxStart, kDecimal, 10);
     box(TxStep, kDecimal, 10);
-    steppedRow(3, m_boxLabels[3], m_boxes[TxStart], m_boxLabels[4], m_boxes[TxStep], "Option5", m_txDir);
-    m_editors[BatchTxFre] = {m_functionLabels[BatchTxFre], m_txMode->button(0), m_txMode->button(1),
-                             m_txMode->button(2), m_boxLabels[2], m_boxes[Shift], m_shiftSign->button(0),
-                             m_shiftSign->button(1), m_boxLabels[3], m_boxes[TxStart], m_boxLabels[4],
-                             m_boxes[TxStep], m_txDir->button(0), m_txDir->button(1)};
+    steppedRow(3, m_boxLabels[3], m_boxes[TxStart], m_boxLabels[4], m_boxes[TxStep], "Option5",
+               m_txDir);
+    m_editors[BatchTxFre] = {m_functionLabels[BatchTxFre],
+                             m_txMode->button(0),
+                             m_txMode->button(1),
+                             m_txMode->button(2),
+                             m_boxLabels[2],
+                             m_boxes[Shift],
+                             m_shiftSign->button(0),
+                             m_shiftSign->button(1),
+                             m_boxLabels[3],
+                             m_boxes[TxStart],
+                             m_boxLabels[4],
+                             m_boxes[TxStep],
+                             m_txDir->button(0),
+                             m_txDir->button(1)};
 
     // Decode and encode tones.
     const QStringList tones = choiceTexts(ColRxTone, ChoiceStyle::Dialog, t);
@@ -291,8 +325,8 @@ QFrame *FrmCHBatch::buildEditingPanel()
     place(m_functionLabels[BatchRxTone], 4, 0);
     toneStart(DecodeStart);
     box(DecodeInterval, kDigits, 9);
-    steppedRow(4, m_boxLabels[5], m_lists[DecodeStart], m_boxLabels[6], m_boxes[DecodeInterval], "Option9",
-               m_decodeDir);
+    steppedRow(4, m_boxLabels[5], m_lists[DecodeStart], m_boxLabels[6], m_boxes[DecodeInterval],
+               "Option9", m_decodeDir);
     m_decodeRandom = newCheckBox(this, arrayName(QStringLiteral("Check3"), 0), t.text(29044));
     place(m_decodeRandom, 4, 7);
     m_encodeDir = new QButtonGroup(this);
@@ -307,12 +341,15 @@ QFrame *FrmCHBatch::buildEditingPanel()
     place(m_encodeSameAsDecode, 6, 1, 4);
     for (QCheckBox *c : {m_decodeRandom, m_encodeRandom, m_encodeSameAsDecode})
         connect(c, &QCheckBox::toggled, this, &FrmCHBatch::updateEnabling);
-    m_editors[BatchRxTone] = {m_functionLabels[BatchRxTone], m_boxLabels[5], m_lists[DecodeStart],
-                              m_boxLabels[6], m_boxes[DecodeInterval], m_decodeDir->button(0),
-                              m_decodeDir->button(1), m_decodeRandom};
-    m_editors[BatchTxTone] = {m_functionLabels[BatchTxTone], m_encodeStartLabel, m_lists[EncodeStart],
-                              m_boxLabels[9], m_boxes[EncodeInterval], m_encodeDir->button(0),
-                              m_encodeDir->button(1), m_encodeRandom, m_encodeSameAsDecode};
+    m_editors[BatchRxTone] = {m_functionLabels[BatchRxTone], m_boxLabels[5],
+                              m_lists[DecodeStart],          m_boxLabels[6],
+                              m_boxes[DecodeInterval],       m_decodeDir->button(0),
+                              m_decodeDir->button(1),        m_decodeRandom};
+    m_editors[BatchTxTone] = {m_functionLabels[BatchTxTone], m_encodeStartLabel,
+                              m_lists[EncodeStart],          m_boxLabels[9],
+                              m_boxes[EncodeInterval],       m_encodeDir->button(0),
+                              m_encodeDir->button(1),        m_encodeRandom,
+                              m_encodeSameAsDecode};
     left->setRowStretch(7, 1);
     left->setColumnStretch(8, 1);
 
@@ -332,7 +369,8 @@ QFrame *FrmCHBatch::buildEditingPanel()
     }
     auto *checks = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
-        m_fieldChecks[i] = newCheckBox(this, arrayName(QStringLiteral("Check1"), i), t.text(29024 + i));
+        m_fieldChecks[i] =
+            newCheckBox(this, arrayName(QStringLiteral("Check1"), i), t.text(29024 + i));
         checks->addWidget(m_fieldChecks[i], i / 2, i % 2);
         m_editors[kFirstCheckFunction + i] = {m_fieldChecks[i]};
     }
@@ -388,7 +426,8 @@ QFrame *FrmCHBatch::buildSelectionPanel()
     auto *grid = new QGridLayout;
     for (int f = 0; f < kBatchFunctionCount; ++f) {
         const int i = kSelectionBox[f];
-        m_offered[i] = newCheckBox(this, arrayName(QStringLiteral("Check2"), i), functionCaption(t, i));
+        m_offered[i] =
+            newCheckBox(this, arrayName(QStringLiteral("Check2"), i), functionCaption(t, i));
         grid->addWidget(m_offered[i], f % 10, f / 10);
     }
     QPushButton *all = newPushButton(this, QStringLiteral("CommandSelAll"), t.text(29045));
@@ -465,7 +504,8 @@ void FrmCHBatch::updateEnabling()
     enable({m_range[0], m_range[1], m_rangeToLabel, m_removeOutside}, m_someChannels->isChecked());
 
     const int mode = m_txMode->checkedId();
-    enable({m_boxLabels[2], m_boxes[Shift], m_shiftSign->button(0), m_shiftSign->button(1)}, mode == 1);
+    enable({m_boxLabels[2], m_boxes[Shift], m_shiftSign->button(0), m_shiftSign->button(1)},
+           mode == 1);
     enable({m_boxLabels[3], m_boxes[TxStart], m_boxLabels[4], m_boxes[TxStep], m_txDir->button(0),
             m_txDir->button(1)},
            mode == 2);
@@ -488,19 +528,11 @@ void FrmCHBatch::normaliseBox(int index)
     QString fixed;
     switch (index) {
     case RxStart:
-    case TxStart:
-        fixed = batch_input::startFrequency(text, FreqRules(m_ctx.ws.band));
-        break;
+    case TxStart: fixed = batch_input::startFrequency(text, FreqRules(m_ctx.ws.band)); break;
     case RxStep:
-    case TxStep:
-        fixed = batch_input::step(text);
-        break;
-    case Shift:
-        fixed = batch_input::shift(text);
-        break;
-    default:
-        fixed = batch_input::interval(text);
-        break;
+    case TxStep: fixed = batch_input::step(text); break;
+    case Shift: fixed = batch_input::shift(text); break;
+    default: fixed = batch_input::interval(text); break;
     }
     if (fixed != text)
         e->setText(fixed);
@@ -535,24 +567,28 @@ BatchParams FrmCHBatch::params() const
     p.rxFalling = m_rxDir->checkedId() == 1;
 
     const int mode = m_txMode->checkedId();
-    p.txMode = mode == 1 ? BatchTxMode::Shift : mode == 2 ? BatchTxMode::Sequence : BatchTxMode::None;
+    p.txMode = mode == 1 ? BatchTxMode::Shift
+        : mode == 2      ? BatchTxMode::Sequence
+                         : BatchTxMode::None;
     p.shift = frequencyUnits(m_boxes[Shift]->text());
     p.shiftMinus = m_shiftSign->checkedId() == 1;
     p.txStart = frequencyUnits(m_boxes[TxStart]->text());
     p.txStep = stepUnits(m_boxes[TxStep]->text());
     p.txFalling = m_txDir->checkedId() == 1;
 
-    p.rxTone = {qMax(0, m_lists[DecodeStart]->currentIndex()), integerValue(m_boxes[DecodeInterval]->text()),
-                m_decodeDir->checkedId() == 1, m_decodeRandom->isChecked()};
-    p.txTone = {qMax(0, m_lists[EncodeStart]->currentIndex()), integerValue(m_boxes[EncodeInterval]->text()),
-                m_encodeDir->checkedId() == 1, m_encodeRandom->isChecked()};
+    p.rxTone = {qMax(0, m_lists[DecodeStart]->currentIndex()),
+                integerValue(m_boxes[DecodeInterval]->text()), m_decodeDir->checkedId() == 1,
+                m_decodeRandom->isChecked()};
+    p.txTone = {qMax(0, m_lists[EncodeStart]->currentIndex()),
+                integerValue(m_boxes[EncodeInterval]->text()), m_encodeDir->checkedId() == 1,
+                m_encodeRandom->isChecked()};
     p.txSameAsRx = m_encodeSameAsDecode->isChecked();
 
     for (const ListFunction &l : kListFunctions) {
         const QComboBox *list = m_lists[l.list];
         const int index = qMax(0, list->currentIndex());
         if (l.function == BatchAutoDial1 || l.function == BatchAutoDial2)
-            p.value[l.function] = index == 0 ? 0 : list->currentText().toInt();   // the memory number
+            p.value[l.function] = index == 0 ? 0 : list->currentText().toInt(); // the memory number
         else
             p.value[l.function] = index;
     }
@@ -575,7 +611,8 @@ bool FrmCHBatch::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn)
         if (auto *e = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, e, &QLineEdit::selectAll);   // after the click has placed the cursor
+            QTimer::singleShot(0, e,
+                               &QLineEdit::selectAll); // after the click has placed the cursor
     return QDialog::eventFilter(watched, event);
 }
 

@@ -5,9 +5,9 @@
 // the user picks which of the twenty functions are offered; that choice is
 // written to BatchFun.ini at every click. Apply runs the batch and leaves the
 // window open.
-#include <array>
 #include <QDialog>
 #include <QVector>
+#include <array>
 
 #include "channels/batch_setup.h"
 
@@ -63,18 +63,18 @@ private:
 
     AppContext &m_ctx;
     BatchRandom m_random;
-    bool m_bulk = false;   // selecting all/none saves once at the end
+    bool m_bulk = false; // selecting all/none saves once at the end
 
     // The range.
-    QRadioButton *m_allChannels = nullptr;       // Option1(0)
-    QRadioButton *m_someChannels = nullptr;      // Option1(1)
-    std::array<QLineEdit *, 2> m_range{};        // Text1(0..1): first and last channel
-    QLabel *m_rangeToLabel = nullptr;            // Label2
-    QCheckBox *m_removeOutside = nullptr;        // Check4
+    QRadioButton *m_allChannels = nullptr;  // Option1(0)
+    QRadioButton *m_someChannels = nullptr; // Option1(1)
+    std::array<QLineEdit *, 2> m_range{};   // Text1(0..1): first and last channel
+    QLabel *m_rangeToLabel = nullptr;       // Label2
+    QCheckBox *m_removeOutside = nullptr;   // Check4
 
-    QFrame *m_editingPanel = nullptr;            // Frame1
-    QFrame *m_selectionPanel = nullptr;          // Frame2
-    QPushButton *m_panelButton = nullptr;        // CommandFun
+    QFrame *m_editingPanel = nullptr;     // Frame1
+    QFrame *m_selectionPanel = nullptr;   // Frame2
+    QPushButton *m_panelButton = nullptr; // CommandFun
 
     // The editing panel. The boxes and lists are indexed as their arrays.
     std::array<QLineEdit *, 7> m_boxes{};        // Text2(0..6): RX start and step, shift,
@@ -89,15 +89,15 @@ private:
     std::array<QLabel *, 10> m_boxLabels{};      // Label4(0..9); 7 and 8 (name, ID) unused
     QLabel *m_encodeStartLabel = nullptr;        // LabelEncodeStart
 
-    QButtonGroup *m_rxDir = nullptr;      // Option2
-    QButtonGroup *m_txMode = nullptr;     // Option3
-    QButtonGroup *m_shiftSign = nullptr;  // Option4
-    QButtonGroup *m_txDir = nullptr;      // Option5
-    QButtonGroup *m_decodeDir = nullptr;  // Option9
-    QButtonGroup *m_encodeDir = nullptr;  // Option10
+    QButtonGroup *m_rxDir = nullptr;     // Option2
+    QButtonGroup *m_txMode = nullptr;    // Option3
+    QButtonGroup *m_shiftSign = nullptr; // Option4
+    QButtonGroup *m_txDir = nullptr;     // Option5
+    QButtonGroup *m_decodeDir = nullptr; // Option9
+    QButtonGroup *m_encodeDir = nullptr; // Option10
 
     // The selection panel.
-    std::array<QCheckBox *, 22> m_offered{};     // Check2(0..21); 4 and 5 (name, ID) unused
+    std::array<QCheckBox *, 22> m_offered{}; // Check2(0..21); 4 and 5 (name, ID) unused
 
     std::array<QVector<QWidget *>, kBatchFunctionCount> m_editors;
 };

@@ -29,13 +29,34 @@ const QString kShift = QStringLiteral("0123456789.+-");
 const QString kNameChars = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
 // Column codes of Combo2(0..10) and Check1(0..6).
-constexpr int kComboCodes[] = {ColRxTone, ColTxTone, ColTxPower, ColOptSignal, ColPttId, ColSpacing,
-                               ColBusyLock, ColRevTalkSel, ColAutoDial1, ColSigLogic, ColAutoDial2};
+constexpr int kComboCodes[] = {ColRxTone,    ColTxTone,   ColTxPower,  ColOptSignal,
+                               ColPttId,     ColSpacing,  ColBusyLock, ColRevTalkSel,
+                               ColAutoDial1, ColSigLogic, ColAutoDial2};
 constexpr int kCheckCodes[] = {ColScanSkip, ColEncrypt, ColTxInhibit, ColTalkaround,
-                               ColReverse, ColWhisper, ColCompander};
+                               ColReverse,  ColWhisper, ColCompander};
 
-enum Combo { RxTone, TxTone, Power, OptSignal, PttId, Spacing, BusyLock, RevTalk, AutoDial1, SigLogic, AutoDial2 };
-enum Check { ScanSkip, Encrypt, TxInhibit, Talkaround, Reverse, Whisper, Compander };
+enum Combo {
+    RxTone,
+    TxTone,
+    Power,
+    OptSignal,
+    PttId,
+    Spacing,
+    BusyLock,
+    RevTalk,
+    AutoDial1,
+    SigLogic,
+    AutoDial2
+};
+enum Check {
+    ScanSkip,
+    Encrypt,
+    TxInhibit,
+    Talkaround,
+    Reverse,
+    Whisper,
+    Compander
+};
 
 void refill(QComboBox *combo, const QStringList &items)
 {
@@ -52,7 +73,8 @@ FrmCHInfoEdit::FrmCHInfoEdit(AppContext &ctx, Shell &shell, QWidget *parent)
     applyTexts();
     fillLists();
     ctx.editor.addListener(this);
-    connect(&ctx.channelPosition, &ChannelPosition::changed, this, [this] { SetGridEditData(true); });
+    connect(&ctx.channelPosition, &ChannelPosition::changed, this,
+            [this] { SetGridEditData(true); });
     SetGridEditData(true);
 }
 
@@ -91,7 +113,7 @@ void FrmCHInfoEdit::buildUi()
                                  KeyFilter **filter = nullptr) {
         QLineEdit *e = newLineEdit(this, name, allowed, upper, filter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
-        e->installEventFilter(this);   // select-all on focus
+        e->installEventFilter(this); // select-all on focus
         return e;
     };
 
@@ -138,7 +160,8 @@ void FrmCHInfoEdit::buildUi()
     m_textLabels[2]->setBuddy(m_name[0]);
     m_idCode = lineEdit(QStringLiteral("Text4"), kDigits, false);
     m_idCode->setMaxLength(3);
-    m_idCode->setFixedWidth(m_idCode->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    m_idCode->setFixedWidth(m_idCode->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                            16);
     m_textLabels[3]->setBuddy(m_idCode);
     connect(m_idCode, &QLineEdit::editingFinished, this, &FrmCHInfoEdit::commitIdCode);
 
@@ -198,8 +221,8 @@ void FrmCHInfoEdit::buildUi()
     idLayout->addStretch(1);
     pair(row++, 1, m_textLabels[3], idRow);
     separator(row++);
-    const int order[][2] = {{RxTone, Power}, {TxTone, Spacing}, {OptSignal, BusyLock},
-                            {SigLogic, RevTalk}, {PttId, -1}, {AutoDial1, AutoDial2}};
+    const int order[][2] = {{RxTone, Power},     {TxTone, Spacing}, {OptSignal, BusyLock},
+                            {SigLogic, RevTalk}, {PttId, -1},       {AutoDial1, AutoDial2}};
     for (const auto &pairOf : order) {
         for (int side = 0; side < 2; ++side)
             if (pairOf[side] >= 0)
@@ -250,14 +273,22 @@ void FrmCHInfoEdit::applyTexts()
     m_textLabels[1]->setText(context().settings.habits.useOffset ? t.text(15100) : t.text(15003));
     m_textLabels[2]->setText(t.text(15004));
     m_textLabels[3]->setText(t.text(15021));
-    const QString comboCaptions[kCombos] = {
-        t.text(15005), t.text(15006), t.text(15007), t.text(15008), t.text(15009), t.text(15010),
-        t.text(15011), t.text(15012), t.text(15013) + QStringLiteral(" 1"), t.text(15022),
-        t.text(15013) + QStringLiteral(" 2")};
+    const QString comboCaptions[kCombos] = {t.text(15005),
+                                            t.text(15006),
+                                            t.text(15007),
+                                            t.text(15008),
+                                            t.text(15009),
+                                            t.text(15010),
+                                            t.text(15011),
+                                            t.text(15012),
+                                            t.text(15013) + QStringLiteral(" 1"),
+                                            t.text(15022),
+                                            t.text(15013) + QStringLiteral(" 2")};
     for (int i = 0; i < kCombos; ++i)
         m_comboLabels[i]->setText(comboCaptions[i]);
-    const QString checkCaptions[kChecks] = {t.text(15014), t.text(15015), t.text(15016), t.text(15017),
-                                            t.text(15018), t.text(15019), t.text(15020)};
+    const QString checkCaptions[kChecks] = {t.text(15014), t.text(15015), t.text(15016),
+                                            t.text(15017), t.text(15018), t.text(15019),
+                                            t.text(15020)};
     for (int i = 0; i < kChecks; ++i)
         m_checks[i]->setText(checkCaptions[i]);
     m_helpButton->setText(t.text(9025));
@@ -306,7 +337,7 @@ void FrmCHInfoEdit::SetGridEditData(bool rIsGridChange)
     ChannelPosition &shared = context().channelPosition;
     if (rIsGridChange) {
         if (m_pushing)
-            return;   // the position is following this dialog
+            return; // the position is following this dialog
         m_group = shared.group();
         m_position = shared.position();
     } else {
@@ -339,7 +370,7 @@ void FrmCHInfoEdit::fill()
     }
 
     ChannelTable &table = context().ws.doc.channels;
-    const FreqRules shown(context().ws.band);   // no message box while drawing
+    const FreqRules shown(context().ws.band); // no message box while drawing
     const ChannelRecord *r = table.byNumber(n);
     const QString rx = r ? shown.freToShow(r->rxFre) : QString();
     int busyShown = -1;
@@ -433,7 +464,8 @@ int FrmCHInfoEdit::fillBusyLock(const ChannelRecord &r)
         items << m_busyMaster->itemText(2);
     refill(c, items);
     const QString want = r.busyLock >= 0 && r.busyLock < m_busyMaster->count()
-                             ? m_busyMaster->itemText(r.busyLock) : QString();
+        ? m_busyMaster->itemText(r.busyLock)
+        : QString();
     int at = want.isEmpty() ? -1 : c->findText(want);
     if (at < 0)
         at = 0;
@@ -532,7 +564,7 @@ void FrmCHInfoEdit::commitTx()
     const QString text = m_tx->text();
     if (text == m_shownTx)
         return;
-    if (isNumeric(text)) {   // anything else shows the stored TX again
+    if (isNumeric(text)) { // anything else shows the stored TX again
         m_writing = true;
         write(ColTxFre, text);
         m_writing = false;
@@ -581,7 +613,7 @@ void FrmCHInfoEdit::comboPicked(int which)
         return;
     int value = c->currentIndex();
     if (which == AutoDial1 || which == AutoDial2)
-        value = value == 0 ? 0 : text.toInt();   // the memory number shown
+        value = value == 0 ? 0 : text.toInt(); // the memory number shown
     write(kComboCodes[which], QString::number(value));
 }
 
@@ -589,12 +621,14 @@ void FrmCHInfoEdit::checkClicked(int which)
 {
     if (m_closing || !m_wandToSave || m_filling)
         return;
-    write(kCheckCodes[which], m_checks[which]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    write(kCheckCodes[which],
+          m_checks[which]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void FrmCHInfoEdit::selectorPicked()
 {
-    if (m_groupCombo->currentIndex() != m_group || m_positionCombo->currentIndex() + 1 != m_position)
+    if (m_groupCombo->currentIndex() != m_group ||
+        m_positionCombo->currentIndex() + 1 != m_position)
         SetGridEditData(false);
 }
 

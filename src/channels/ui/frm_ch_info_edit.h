@@ -94,32 +94,32 @@ private:
     void checkClicked(int which);
     void selectorPicked();
 
-    QLabel *m_groupLabel = nullptr;            // Label4
-    QComboBox *m_groupCombo = nullptr;         // Combo4
-    QLabel *m_positionLabel = nullptr;         // Label1
-    QComboBox *m_positionCombo = nullptr;      // Combo1
-    std::array<QLabel *, 4> m_textLabels{};    // Label2(0..3)
-    QLineEdit *m_rx = nullptr;                 // Text1
-    QLineEdit *m_tx = nullptr;                 // Text2
-    std::array<QLineEdit *, kNameBoxes> m_name{};   // Text3(0..4)
-    QLineEdit *m_idCode = nullptr;             // Text4
-    std::array<QLabel *, kCombos> m_comboLabels{};  // Label3(0..10)
-    std::array<QComboBox *, kCombos> m_combos{};    // Combo2(0..10)
-    std::array<QCheckBox *, kChecks> m_checks{};    // Check1(0..6)
-    QComboBox *m_busyMaster = nullptr;         // Combo3, hidden
-    QPushButton *m_helpButton = nullptr;       // CommandHelp
-    QPushButton *m_closeButton = nullptr;      // CommandClose
+    QLabel *m_groupLabel = nullptr;                // Label4
+    QComboBox *m_groupCombo = nullptr;             // Combo4
+    QLabel *m_positionLabel = nullptr;             // Label1
+    QComboBox *m_positionCombo = nullptr;          // Combo1
+    std::array<QLabel *, 4> m_textLabels{};        // Label2(0..3)
+    QLineEdit *m_rx = nullptr;                     // Text1
+    QLineEdit *m_tx = nullptr;                     // Text2
+    std::array<QLineEdit *, kNameBoxes> m_name{};  // Text3(0..4)
+    QLineEdit *m_idCode = nullptr;                 // Text4
+    std::array<QLabel *, kCombos> m_comboLabels{}; // Label3(0..10)
+    std::array<QComboBox *, kCombos> m_combos{};   // Combo2(0..10)
+    std::array<QCheckBox *, kChecks> m_checks{};   // Check1(0..6)
+    QComboBox *m_busyMaster = nullptr;             // Combo3, hidden
+    QPushButton *m_helpButton = nullptr;           // CommandHelp
+    QPushButton *m_closeButton = nullptr;          // CommandClose
     KeyFilter *m_txFilter = nullptr;
 
     int m_group = 0;
     int m_position = 1;
-    int m_shownNo = 0;            // channel whose name/ID boxes are shown
+    int m_shownNo = 0; // channel whose name/ID boxes are shown
     bool m_wandToSave = true;
     bool m_filling = false;
     bool m_writing = false;
     bool m_pushing = false;
     bool m_fixingBusyLock = false;
-    bool m_closing = false;       // no more writes: closed or being destroyed
+    bool m_closing = false; // no more writes: closed or being destroyed
     bool m_nameEdited = false;
     QString m_shownRx;
     QString m_shownTx;

@@ -29,13 +29,13 @@ namespace {
 // The narrowest width of each grid column in pixels, so that the grid keeps
 // its proportions with a small font; a column widens when its header or
 // texts need more.
-constexpr int kMinWidths[ChannelGridModel::GridColumnCount] = {49, 86, 86, 0, 80, 80,
+constexpr int kMinWidths[ChannelGridModel::GridColumnCount] = {49, 86, 86, 0,  80, 80,
                                                                66, 66, 66, 73, 93};
 
 bool isEnterKey(const QKeyEvent *key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 } // namespace
@@ -55,7 +55,10 @@ public:
     }
 
     bool openEditor(const QModelIndex &index) { return edit(index, AllEditTriggers, nullptr); }
-    QModelIndex nextCell(bool backward) { return moveCursor(backward ? MovePrevious : MoveNext, Qt::NoModifier); }
+    QModelIndex nextCell(bool backward)
+    {
+        return moveCursor(backward ? MovePrevious : MoveNext, Qt::NoModifier);
+    }
     void commitEditor(QWidget *editor) { commitData(editor); }
     void dropEditor(QWidget *editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
 
@@ -154,7 +157,7 @@ protected:
     }
 
 public:
-    int naturalWidth = 0;   // the column widths the page chose
+    int naturalWidth = 0; // the column widths the page chose
 
 private:
     frmCommChInfo *m_page;
@@ -175,13 +178,14 @@ frmCommChInfo::frmCommChInfo(AppContext &ctx, Shell &shell, QWidget *parent)
     m_loaded = true;
     updateCaption();
     applyLock();
-    m_groupCombo->setEnabled(true);   // the group selector stays usable in lock mode
+    m_groupCombo->setEnabled(true); // the group selector stays usable in lock mode
 
     // The grid opens on group 1, row 1 and leads the shared position from
     // there; a move made elsewhere (the edit dialog, a channel command) is
     // followed without opening an editor.
     ctx.channelPosition.set(0, 1);
-    connect(&ctx.channelPosition, &ChannelPosition::changed, this, &frmCommChInfo::setCurrentPosition);
+    connect(&ctx.channelPosition, &ChannelPosition::changed, this,
+            &frmCommChInfo::setCurrentPosition);
     ctx.editor.addListener(this);
 }
 
@@ -298,20 +302,24 @@ void frmCommChInfo::sizeColumns()
     const QFontMetrics cells(m_view->font());
     QComboBox probe;
     probe.addItem(QStringLiteral("M"));
-    const int comboExtra = probe.sizeHint().width() - probe.fontMetrics().horizontalAdvance(QStringLiteral("M"));
+    const int comboExtra =
+        probe.sizeHint().width() - probe.fontMetrics().horizontalAdvance(QStringLiteral("M"));
     int total = 0;
     for (int c = 0; c < ChannelGridModel::GridColumnCount; ++c) {
         if (c == ChannelGridModel::GridName)
             continue;
         int width = kMinWidths[c];
-        width = qMax(width, header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
+        width =
+            qMax(width,
+                 header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         // Frequencies and list texts must fit, the lists with their arrow.
         width = qMax(width, cells.horizontalAdvance(QStringLiteral("+888.88888")) + 16);
         for (const QString &choice : m_model->choices(c))
             width = qMax(width, cells.horizontalAdvance(choice) + comboExtra + 8);
         if (c == ChannelGridModel::GridNo || c == ChannelGridModel::GridDetails)
-            width = qMax(kMinWidths[c],
-                         header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
+            width = qMax(
+                kMinWidths[c],
+                header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 24);
         m_view->setColumnWidth(c, width);
         total += width;
     }
@@ -373,7 +381,7 @@ QModelIndex frmCommChInfo::entryTarget(const QModelIndex &index) const
         column = ChannelGridModel::GridRx;
     if (column >= ChannelGridModel::GridTx && column <= ChannelGridModel::GridSpacing &&
         m_model->cellText(row, ChannelGridModel::GridRx).isEmpty())
-        column = ChannelGridModel::GridRx;   // only the RX cell of an empty row
+        column = ChannelGridModel::GridRx; // only the RX cell of an empty row
     else if (column == ChannelGridModel::GridTxTone &&
              m_model->cellText(row, ChannelGridModel::GridTx).isEmpty())
         column = ChannelGridModel::GridTx;
@@ -408,18 +416,20 @@ void frmCommChInfo::enterGridEdit()
     if (QWidget *open = activeEditor()) {
         if (!open->hasFocus())
             open->setFocus(Qt::OtherFocusReason);
-        return;   // already editing this cell
+        return; // already editing this cell
     }
     closeEditor(false);
     const int column = current.column();
-    if (column >= ChannelGridModel::GridRx && column <= ChannelGridModel::GridSpacing && !m_model->locked())
+    if (column >= ChannelGridModel::GridRx && column <= ChannelGridModel::GridSpacing &&
+        !m_model->locked())
         m_view->openEditor(current);
 }
 
 void frmCommChInfo::closeEditor(bool commit)
 {
     // Any editor of the view, not only the current cell's.
-    const auto editors = m_view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const auto editors =
+        m_view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *w : editors) {
         if (!w->isVisible() || w->objectName().isEmpty())
             continue;
@@ -447,7 +457,7 @@ void frmCommChInfo::gridNextCol()
     int row = currentRow() - 1;
     int next = currentColumn() + 1;
     if (next == ChannelGridModel::GridName)
-        next = ChannelGridModel::GridRxTone;   // the hidden column is skipped
+        next = ChannelGridModel::GridRxTone; // the hidden column is skipped
     if (next > ChannelGridModel::GridSpacing) {
         next = ChannelGridModel::GridRx;
         row = (row + 1) % ChannelGridModel::kRows;
@@ -463,7 +473,8 @@ void frmCommChInfo::gridNextLine()
 void frmCommChInfo::editorEnter(QWidget *editor)
 {
     const auto *edit = qobject_cast<QLineEdit *>(editor);
-    const bool emptyRx = edit && currentColumn() == ChannelGridModel::GridRx && edit->text().isEmpty();
+    const bool emptyRx =
+        edit && currentColumn() == ChannelGridModel::GridRx && edit->text().isEmpty();
     closeEditor(true);
     if (emptyRx)
         gridNextLine();
@@ -592,7 +603,7 @@ void frmCommChInfo::setCurrentPosition(int group, int row)
     const bool quiet = m_quietMove;
     const bool following = m_following;
     m_quietMove = true;
-    m_following = true;   // no half-made move (new group, old row) is handed on
+    m_following = true; // no half-made move (new group, old row) is handed on
     closeEditor(true);
     if (group != currentGroup())
         ChangeGroup(group);
@@ -679,7 +690,9 @@ void frmCommChInfo::showEvent(QShowEvent *event)
         if (!m_mdiHooked) {
             m_mdiHooked = true;
             connect(sub, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates, Qt::WindowStates now) { setActive(now & Qt::WindowActive); });
+                    [this](Qt::WindowStates, Qt::WindowStates now) {
+                        setActive(now & Qt::WindowActive);
+                    });
         }
         if (sub->windowState() & Qt::WindowActive)
             setActive(true);

@@ -130,14 +130,14 @@ private:
     ChannelGridView *m_view = nullptr;
     FrequencyDelegate *m_freqDelegate = nullptr;
     ChoiceDelegate *m_choiceDelegate = nullptr;
-    QLabel *m_groupLabel = nullptr;          // Label1
-    QComboBox *m_groupCombo = nullptr;       // Combo7
-    QPushButton *m_editButton = nullptr;     // CommandCHInfoEdit
-    QPushButton *m_helpButton = nullptr;     // CommandHelp
+    QLabel *m_groupLabel = nullptr;      // Label1
+    QComboBox *m_groupCombo = nullptr;   // Combo7
+    QPushButton *m_editButton = nullptr; // CommandCHInfoEdit
+    QPushButton *m_helpButton = nullptr; // CommandHelp
 
     bool m_loaded = false;
-    bool m_quietMove = false;        // a move that opens no editor and takes no focus
-    bool m_following = false;        // a move under way to a given position
+    bool m_quietMove = false; // a move that opens no editor and takes no focus
+    bool m_following = false; // a move under way to a given position
     bool m_firstActivation = true;
     bool m_active = false;
     bool m_mdiHooked = false;

@@ -31,7 +31,7 @@ FrmHabits::FrmHabits(AppSettings &settings, const LanguageTexts &texts, QWidget 
         m_boxes[i]->setChecked(values[i]);
         root->addWidget(m_boxes[i]);
         if (i == 1 || i == 3)
-            root->addSpacing(8);   // paste, delete, display
+            root->addSpacing(8); // paste, delete, display
     }
 
     QPushButton *ok = newPushButton(this, QStringLiteral("CommandOK"), texts.text(28004));
@@ -59,7 +59,7 @@ void FrmHabits::accept()
     h.deleteNoPrompt = m_boxes[2]->isChecked();
     h.deleteShift = m_boxes[3]->isChecked();
     h.useOffset = m_boxes[4]->isChecked();
-    saveHabits(m_settings.habitPath(), h);   // a failed write is not reported
+    saveHabits(m_settings.habitPath(), h); // a failed write is not reported
     QDialog::accept();
 }
 

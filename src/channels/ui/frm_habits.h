@@ -2,15 +2,15 @@
 // The user habits dialog: five boxes for how paste and delete behave, whether
 // they ask, and whether TX shows as a shift. OK stores them and writes
 // Habit.ini; Cancel (or closing) changes nothing.
-#include <array>
 #include <QDialog>
+#include <array>
 
 class QCheckBox;
 
 namespace m52t {
 struct AppSettings;
 class LanguageTexts;
-}
+} // namespace m52t
 
 namespace m52t::gui {
 

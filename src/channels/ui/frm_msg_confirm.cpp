@@ -23,11 +23,13 @@ FrmMsgConfirm::FrmMsgConfirm(const LanguageTexts &texts, ChannelQuestion questio
 
     QLabel *icon = newLabel(this, QStringLiteral("Image1"));
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size));
+    icon->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this).pixmap(size));
     icon->setAlignment(Qt::AlignTop);
 
-    QLabel *message = newLabel(this, QStringLiteral("Label1"),
-                               texts.text(question == ChannelQuestion::PasteInsert ? 28001 : 28002));
+    QLabel *message =
+        newLabel(this, QStringLiteral("Label1"),
+                 texts.text(question == ChannelQuestion::PasteInsert ? 28001 : 28002));
     message->setWordWrap(true);
     message->setMinimumWidth(320);
 

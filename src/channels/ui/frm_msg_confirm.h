@@ -23,8 +23,7 @@ public:
     QuestionReply reply() const { return m_reply; }
 
     // Shows the dialog modally and returns the answer.
-    static QuestionReply ask(const LanguageTexts &texts, ChannelQuestion question,
-                             QWidget *parent);
+    static QuestionReply ask(const LanguageTexts &texts, ChannelQuestion question, QWidget *parent);
 
 private:
     void answer(bool yes);
@@ -37,7 +36,8 @@ private:
 class ConfirmQuestions : public ChannelQuestions {
 public:
     explicit ConfirmQuestions(const LanguageTexts &texts, QWidget *parent = nullptr)
-        : m_texts(texts), m_parent(parent) {}
+        : m_texts(texts), m_parent(parent)
+    {}
     void setParentWidget(QWidget *parent) { m_parent = parent; }
     QuestionReply ask(ChannelQuestion question) override;
 

@@ -12,7 +12,8 @@
 
 namespace m52t::gui {
 
-FrmPassWord::FrmPassWord(AppContext &ctx, Mode mode, const QString &currentPassword, QWidget *parent)
+FrmPassWord::FrmPassWord(AppContext &ctx, Mode mode, const QString &currentPassword,
+                         QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_mode(mode), m_password(currentPassword)
 {
     setObjectName(QStringLiteral("FrmPassWord"));

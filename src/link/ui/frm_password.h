@@ -16,7 +16,10 @@ struct AppContext;
 class FrmPassWord : public QDialog {
     Q_OBJECT
 public:
-    enum class Mode { ProgrammingPassword, AccessCode };
+    enum class Mode {
+        ProgrammingPassword,
+        AccessCode
+    };
 
     // currentPassword: the ProgrammingPassword in force (ignored for the
     // access code).
@@ -39,7 +42,7 @@ private:
     AppContext &m_ctx;
     Mode m_mode;
     QLabel *m_label;
-    QLineEdit *m_text;     // Text1
+    QLineEdit *m_text; // Text1
     QPushButton *m_ok;
     QPushButton *m_cancel;
     QString m_password;

@@ -29,7 +29,7 @@ FrmProgress::FrmProgress(AppContext &ctx, Direction direction, QWidget *parent)
     m_bar->setObjectName(QStringLiteral("ProgressBar1"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
-    m_bar->setTextVisible(false);   // Label2 shows the number
+    m_bar->setTextVisible(false); // Label2 shows the number
     m_bar->setAccessibleName(windowTitle());
     m_bar->setMinimumWidth(320);
 
@@ -52,7 +52,10 @@ void FrmProgress::setPercent(int percent)
     m_bar->setAccessibleDescription(m_label2->text());
 }
 
-int FrmProgress::percent() const { return m_bar->value(); }
+int FrmProgress::percent() const
+{
+    return m_bar->value();
+}
 
 void FrmProgress::finish(bool success)
 {

@@ -15,7 +15,10 @@ struct AppContext;
 class FrmProgress : public QDialog {
     Q_OBJECT
 public:
-    enum class Direction { Read, Write };
+    enum class Direction {
+        Read,
+        Write
+    };
 
     FrmProgress(AppContext &ctx, Direction direction, QWidget *parent = nullptr);
 
@@ -44,7 +47,7 @@ private:
     Direction m_direction;
     QLabel *m_label1;
     QLabel *m_label2;
-    QProgressBar *m_bar;   // ProgressBar1
+    QProgressBar *m_bar; // ProgressBar1
     bool m_finished = false;
     bool m_loaded = false;
 };

@@ -47,8 +47,9 @@ PortSource PortSource::system()
     return s;
 }
 
-
-FrmSetComm::FrmSetComm(AppContext &ctx, QWidget *parent) : FrmSetComm(ctx, PortSource::system(), parent) {}
+FrmSetComm::FrmSetComm(AppContext &ctx, QWidget *parent)
+    : FrmSetComm(ctx, PortSource::system(), parent)
+{}
 
 FrmSetComm::FrmSetComm(AppContext &ctx, PortSource source, QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_source(std::move(source))
@@ -99,7 +100,8 @@ void FrmSetComm::buildComChoices()
         m_options << option;
     }
     if (!m_ctx.simulatedPort.isEmpty()) {
-        m_simulatedOption = new QRadioButton(simulatedText(m_ctx.simulatedPort, m_ctx.texts), m_frame);
+        m_simulatedOption =
+            new QRadioButton(simulatedText(m_ctx.simulatedPort, m_ctx.texts), m_frame);
         m_simulatedOption->setObjectName(QStringLiteral("OptionSimulated"));
         m_optionGroup->addButton(m_simulatedOption, kComChoices);
         grid->addWidget(m_simulatedOption, kComChoices / 4, 0, 1, 4);
@@ -191,7 +193,7 @@ void FrmSetComm::buildDeviceChoices()
 void FrmSetComm::rescan()
 {
     if (m_source.comNames)
-        scanComPorts();   // enabling never changes the checked option
+        scanComPorts(); // enabling never changes the checked option
     else
         scanDevices();
     updateOk();
@@ -225,7 +227,8 @@ void FrmSetComm::scanDevices()
     for (int i = m_devices->count() - 1; i >= 0; --i) {
         QListWidgetItem *item = m_devices->item(i);
         // The simulated radio is not a system port; it stays for the run.
-        if (reported.contains(item->data(kLocationRole).toString()) || item->data(kSimulatedRole).toBool())
+        if (reported.contains(item->data(kLocationRole).toString()) ||
+            item->data(kSimulatedRole).toBool())
             continue;
         if (item->isSelected()) {
             item->setData(kAbsentRole, true);

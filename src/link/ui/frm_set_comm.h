@@ -40,7 +40,7 @@ struct AppContext;
 // Where the dialog learns which ports exist; tests give their own.
 struct PortSource {
     std::function<QList<SerialPortEntry>()> list;
-    bool comNames = false;   // ports are named COM1, COM2, ...
+    bool comNames = false; // ports are named COM1, COM2, ...
 
     // The system's ports (QSerialPortInfo), COM names on Windows.
     static PortSource system();
@@ -80,16 +80,16 @@ private:
 
     AppContext &m_ctx;
     PortSource m_source;
-    QGroupBox *m_frame;                    // Frame1
-    QList<QRadioButton *> m_options;       // Option1(0..15)
-    QRadioButton *m_simulatedOption = nullptr;   // OptionSimulated
+    QGroupBox *m_frame;                        // Frame1
+    QList<QRadioButton *> m_options;           // Option1(0..15)
+    QRadioButton *m_simulatedOption = nullptr; // OptionSimulated
     QButtonGroup *m_optionGroup = nullptr;
-    QListWidget *m_devices = nullptr;      // PortList
+    QListWidget *m_devices = nullptr; // PortList
     QLabel *m_pathLabel = nullptr;
-    QLineEdit *m_path = nullptr;           // TextPortPath
+    QLineEdit *m_path = nullptr; // TextPortPath
     QPushButton *m_ok;
     QPushButton *m_cancel;
-    QTimer *m_timer;                       // ReCommTimer
+    QTimer *m_timer; // ReCommTimer
     bool m_stored = false;
 };
 

@@ -1,8 +1,8 @@
 #include "link/ui/radio_sessions.h"
 #include "app/ui/app_context.h"
+#include "document/image_codec.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
-#include "document/image_codec.h"
 #include "radio_data/load_report.h"
 
 #include <QApplication>
@@ -26,9 +26,7 @@ bool positive(QMessageBox::StandardButton b)
 } // namespace
 
 RadioSessions::RadioSessions(AppContext &ctx, Hooks hooks, QObject *parent)
-    : QObject(parent),
-      m_ctx(ctx),
-      m_hooks(std::move(hooks)),
+    : QObject(parent), m_ctx(ctx), m_hooks(std::move(hooks)),
       m_engine(ctx.ws, ctx.settings, ctx.texts, ctx.versions, m_transport, m_timer, *this)
 {
     m_waitSaveData.setObjectName(QStringLiteral("WaitSaveDataTimer"));
@@ -91,7 +89,8 @@ void RadioSessions::startRadioInfo()
 
 void RadioSessions::enterPassword()
 {
-    FrmPassWord dialog(m_ctx, FrmPassWord::Mode::ProgrammingPassword, m_engine.programmingPassword(),
+    FrmPassWord dialog(m_ctx, FrmPassWord::Mode::ProgrammingPassword,
+                       m_engine.programmingPassword(),
                        m_hooks.dialogParent ? m_hooks.dialogParent() : nullptr);
     if (dialog.exec() == QDialog::Accepted)
         m_engine.setProgrammingPassword(dialog.password());
@@ -112,9 +111,9 @@ void RadioSessions::onFinished(const LinkEngine::Result &result)
             QApplication::exit(0);
     }
     // The end is announced after the engine's closing message.
-    QMetaObject::invokeMethod(this, [this, result] {
-        Q_EMIT sessionEnded(result.kind, result.success());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { Q_EMIT sessionEnded(result.kind, result.success()); },
+        Qt::QueuedConnection);
 }
 
 void RadioSessions::decodeRead()
@@ -127,15 +126,22 @@ void RadioSessions::decodeRead()
         m_hooks.showReadDocument();
     const LoadReport damaged = damagedReadChannels(m_ctx.ws.doc.channels);
     if (!damaged.isEmpty())
-        m_ctx.prompt.showLiteral(loadReportText(damaged, m_ctx.texts, true), MessageIcon::Exclamation);
+        m_ctx.prompt.showLiteral(loadReportText(damaged, m_ctx.texts, true),
+                                 MessageIcon::Exclamation);
     Q_EMIT readDocumentShown();
 }
 
 // ---- LinkPrompt ----
 
-void RadioSessions::showText(int textNumber, MessageIcon icon) { m_ctx.prompt.showText(textNumber, icon); }
+void RadioSessions::showText(int textNumber, MessageIcon icon)
+{
+    m_ctx.prompt.showText(textNumber, icon);
+}
 
-void RadioSessions::showLiteral(const QString &text, MessageIcon icon) { m_ctx.prompt.showLiteral(text, icon); }
+void RadioSessions::showLiteral(const QString &text, MessageIcon icon)
+{
+    m_ctx.prompt.showLiteral(text, icon);
+}
 
 bool RadioSessions::askText(int textNumber, MessageIcon icon, PromptButtons buttons)
 {
@@ -145,10 +151,10 @@ bool RadioSessions::askText(int textNumber, MessageIcon icon, PromptButtons butt
 bool RadioSessions::askLiteral(const QString &text, MessageIcon icon, PromptButtons buttons)
 {
     const QMessageBox::StandardButtons b = buttonsOf(buttons);
-    const QMessageBox::StandardButton def =
-        buttons == PromptButtons::RetryCancel ? QMessageBox::Retry
-        : buttons == PromptButtons::YesNo     ? QMessageBox::No
-                                              : QMessageBox::Ok;
+    const QMessageBox::StandardButton def = buttons == PromptButtons::RetryCancel
+        ? QMessageBox::Retry
+        : buttons == PromptButtons::YesNo ? QMessageBox::No
+                                          : QMessageBox::Ok;
     return positive(m_ctx.prompt.ask(text, icon, b, def));
 }
 
@@ -165,15 +171,17 @@ bool RadioSessions::askPassword(QString *password)
 void RadioSessions::showTextWithDetail(int textNumber, MessageIcon icon, const QString &detail)
 {
     const QString text = m_ctx.texts.text(textNumber);
-    m_ctx.prompt.showLiteral(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail, icon);
+    m_ctx.prompt.showLiteral(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail,
+                             icon);
 }
 
 void RadioSessions::progressOpened(SessionKind kind)
 {
     if (m_progress)
         m_progress->finish(false);
-    m_progress = new FrmProgress(m_ctx, kind == SessionKind::Write ? FrmProgress::Direction::Write
-                                                                   : FrmProgress::Direction::Read,
+    m_progress = new FrmProgress(m_ctx,
+                                 kind == SessionKind::Write ? FrmProgress::Direction::Write
+                                                            : FrmProgress::Direction::Read,
                                  m_hooks.dialogParent ? m_hooks.dialogParent() : nullptr);
     m_progress->setAttribute(Qt::WA_DeleteOnClose);
     m_progress->open();

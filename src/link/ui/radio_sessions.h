@@ -22,10 +22,10 @@ class RadioSessions : public QObject, public LinkPrompt {
 public:
     // What a session needs of the main window.
     struct Hooks {
-        std::function<void()> validatePages;        // every open page hands over its edit
-        std::function<void()> closeAllPages;        // before a read replaces the document
-        std::function<void()> showReadDocument;     // captions, tree, channel grid, cascade
-        std::function<void()> showRadioInfo;        // open or refresh the radio information page
+        std::function<void()> validatePages;    // every open page hands over its edit
+        std::function<void()> closeAllPages;    // before a read replaces the document
+        std::function<void()> showReadDocument; // captions, tree, channel grid, cascade
+        std::function<void()> showRadioInfo;    // open or refresh the radio information page
         std::function<QWidget *()> dialogParent;
     };
 
@@ -41,7 +41,11 @@ public:
 
     LinkEngine &engine() { return m_engine; }
     SerialTransport &transport() { return m_transport; }
-    bool busy() const { return m_engine.kind() != SessionKind::Idle || m_waitSaveData.isActive() || m_readOk.isActive(); }
+    bool busy() const
+    {
+        return m_engine.kind() != SessionKind::Idle || m_waitSaveData.isActive() ||
+            m_readOk.isActive();
+    }
 
     // LinkPrompt
     void showText(int textNumber, MessageIcon icon) override;
@@ -70,8 +74,8 @@ private:
     SerialTransport m_transport;
     QtLinkTimer m_timer;
     LinkEngine m_engine;
-    QTimer m_waitSaveData;   // WaitSaveDataTimer
-    QTimer m_readOk;         // ReadOKTimer
+    QTimer m_waitSaveData; // WaitSaveDataTimer
+    QTimer m_readOk;       // ReadOKTimer
     QPointer<FrmProgress> m_progress;
 };
 

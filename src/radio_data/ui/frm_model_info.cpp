@@ -13,8 +13,7 @@
 
 namespace m52t::gui {
 
-FrmModelInfo::FrmModelInfo(AppContext &ctx, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx)
+FrmModelInfo::FrmModelInfo(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx)
 {
     setObjectName(QStringLiteral("FrmModelInfo"));
     setModal(true);
@@ -48,7 +47,7 @@ FrmModelInfo::FrmModelInfo(AppContext &ctx, QWidget *parent)
     // The band list of the model code of the shown name; every listed model
     // has the same code, so the list is always the full one.
     m_band->addItems(bandTextsForModelDialog());
-    m_band->setEnabled(false);   // the band follows the model
+    m_band->setEnabled(false); // the band follows the model
 
     const BandState &band = m_ctx.ws.band;
     selectByText(m_model, modelNameOf(band.modelCode, band.bandText));
@@ -83,8 +82,14 @@ void FrmModelInfo::retranslate()
     setAccessibleName(windowTitle());
 }
 
-QString FrmModelInfo::shownModel() const { return m_model->currentText(); }
-QString FrmModelInfo::shownBand() const { return m_band->currentText(); }
+QString FrmModelInfo::shownModel() const
+{
+    return m_model->currentText();
+}
+QString FrmModelInfo::shownBand() const
+{
+    return m_band->currentText();
+}
 
 void FrmModelInfo::showModelBand(int modelIndex)
 {
@@ -96,8 +101,9 @@ void FrmModelInfo::showModelBand(int modelIndex)
 bool FrmModelInfo::confirmChange()
 {
     const LanguageTexts &t = m_ctx.texts;
-    return m_ctx.prompt.ask(t.text(9016), MessageIcon::Warning, QMessageBox::Ok | QMessageBox::Cancel,
-                            QMessageBox::Ok, t.text(9019)) == QMessageBox::Ok;
+    return m_ctx.prompt.ask(t.text(9016), MessageIcon::Warning,
+                            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                            t.text(9019)) == QMessageBox::Ok;
 }
 
 void FrmModelInfo::accept()
@@ -105,7 +111,8 @@ void FrmModelInfo::accept()
     BandState &band = m_ctx.ws.band;
     const QString model = shownModel();
     const QString bandText = shownBand();
-    const bool changed = model != modelNameOf(band.modelCode, band.bandText) || bandText != band.bandText;
+    const bool changed =
+        model != modelNameOf(band.modelCode, band.bandText) || bandText != band.bandText;
     if (changed && confirmChange()) {
         band.modelCode = modelCodeOfName(model);
         band.setBandText(bandText);

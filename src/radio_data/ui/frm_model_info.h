@@ -37,8 +37,8 @@ private:
     AppContext &m_ctx;
     QLabel *m_modelLabel;
     QLabel *m_bandLabel;
-    QComboBox *m_model;    // Combo1
-    QComboBox *m_band;     // Combo2, always disabled
+    QComboBox *m_model; // Combo1
+    QComboBox *m_band;  // Combo2, always disabled
     QPushButton *m_ok;
     QPushButton *m_cancel;
     bool m_loaded = false;

@@ -23,7 +23,11 @@ qint64 nowNs()
     return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
 
-QString systemError(const char *what) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(errno))); }
+QString systemError(const char *what)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what),
+                                        QString::fromLocal8Bit(strerror(errno)));
+}
 
 bool writeAll(int fd, const char *data, size_t size)
 {
@@ -94,10 +98,10 @@ bool PtyLine::open(QString *error)
 
 void PtyLine::run(int extraStopFd)
 {
-    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);   // pacing wants precise wake-ups
+    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0); // pacing wants precise wake-ups
     std::deque<char> out;
-    qint64 lineFree = 0;   // when the last byte sent has left the wire
-    qint64 due = 0;        // when the first queued byte will have left it
+    qint64 lineFree = 0; // when the last byte sent has left the wire
+    qint64 due = 0;      // when the first queued byte will have left it
     char buf[4096];
     while (m_master >= 0) {
         timespec ts{};

@@ -10,7 +10,7 @@ namespace {
 bool parseNumber(const QString &text, int *out)
 {
     bool ok = false;
-    const int v = text.trimmed().toInt(&ok, 0);   // decimal, or 0x... hexadecimal
+    const int v = text.trimmed().toInt(&ok, 0); // decimal, or 0x... hexadecimal
     if (ok)
         *out = v;
     return ok;
@@ -83,7 +83,8 @@ QString simUsage()
         "Exit codes: 0 normal end, 1 the memory could not be saved, 2 wrong usage.\n");
 }
 
-bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &options, QString *error)
+bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &options,
+                       QString *error)
 {
     QStringList pokes, passwords;
     bool identitySet = false;
@@ -153,11 +154,12 @@ bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &opt
                    a == QLatin1String("--resend-block")) {
             if (!value(&v))
                 return false;
-            BlockFaults &f = a == QLatin1String("--drop-block")     ? radio.faults().dropBlock
-                             : a == QLatin1String("--garble-block") ? radio.faults().garbleBlock
-                                                                     : radio.faults().resendBlock;
+            BlockFaults &f = a == QLatin1String("--drop-block") ? radio.faults().dropBlock
+                : a == QLatin1String("--garble-block")          ? radio.faults().garbleBlock
+                                                                : radio.faults().resendBlock;
             if (!parseBlockFault(v, f)) {
-                *error = QStringLiteral("%1 %2: expected ADDR[:N] with ADDR a multiple of 16").arg(a, v);
+                *error =
+                    QStringLiteral("%1 %2: expected ADDR[:N] with ADDR a multiple of 16").arg(a, v);
                 return false;
             }
         } else if (a == QLatin1String("--hangup-block")) {
@@ -178,7 +180,8 @@ bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &opt
         // From a program that starts the radio: no file to leave behind.
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read the memory from standard input: %1").arg(in.errorString());
+            *error = QStringLiteral("cannot read the memory from standard input: %1")
+                         .arg(in.errorString());
             return false;
         }
         radio.poke(0, in.readAll().left(SimRadio::kMemorySize));
@@ -191,8 +194,8 @@ bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &opt
         const int colon = p.indexOf(QLatin1Char(':'));
         int address = 0;
         const QByteArray bytes = QByteArray::fromHex(p.mid(colon + 1).toLatin1());
-        if (colon < 0 || !parseNumber(p.left(colon), &address) || bytes.isEmpty() ||
-            address < 0 || address + bytes.size() > SimRadio::kMemorySize) {
+        if (colon < 0 || !parseNumber(p.left(colon), &address) || bytes.isEmpty() || address < 0 ||
+            address + bytes.size() > SimRadio::kMemorySize) {
             *error = QStringLiteral("--poke %1: expected ADDR:HEXBYTES inside 0000..1FFF").arg(p);
             return false;
         }

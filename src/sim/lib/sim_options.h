@@ -9,8 +9,8 @@ namespace m52t::sim {
 class SimRadio;
 
 struct SimOptions {
-    QString imageFile;      // loaded at start (empty: erased memory)
-    QString saveFile;       // memory written here on exit
+    QString imageFile; // loaded at start (empty: erased memory)
+    QString saveFile;  // memory written here on exit
     bool paced = false;
     bool verbose = false;
 };
@@ -19,6 +19,7 @@ struct SimOptions {
 QString simUsage();
 // Parses the arguments (without the program name) into the radio and the
 // options. False with *error for a bad option.
-bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &options, QString *error);
+bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &options,
+                       QString *error);
 
 } // namespace m52t::sim

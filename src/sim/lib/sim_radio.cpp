@@ -14,10 +14,16 @@ QByteArray padded(const QByteArray &text, int width)
     return b;
 }
 
-QString hex4(int address) { return QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper(); }
+QString hex4(int address)
+{
+    return QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
+}
 } // namespace
 
-SimRadio::SimRadio() { erase(); }
+SimRadio::SimRadio()
+{
+    erase();
+}
 
 void SimRadio::erase()
 {
@@ -52,7 +58,10 @@ void SimRadio::poke(int address, const QByteArray &bytes)
             m_memory[address + i] = bytes[i];
 }
 
-void SimRadio::setPassword(const QByteArray &password) { poke(0x0B3C, padded(password, 4)); }
+void SimRadio::setPassword(const QByteArray &password)
+{
+    poke(0x0B3C, padded(password, 4));
+}
 
 bool SimRadio::takeFault(BlockFaults &faults, int address)
 {
@@ -66,7 +75,7 @@ bool SimRadio::takeFault(BlockFaults &faults, int address)
 
 QByteArray SimRadio::receive(const QByteArray &bytes)
 {
-    QByteArray out = bytes;   // the cable echoes every byte
+    QByteArray out = bytes; // the cable echoes every byte
     m_in.append(bytes);
     while (!m_in.isEmpty() && !m_hungUp) {
         const char first = m_in.at(0);
@@ -79,7 +88,7 @@ QByteArray SimRadio::receive(const QByteArray &bytes)
         case 'E': need = 3; break;
         default: break;
         }
-        if (need == 0) {        // not the start of a command: skip it
+        if (need == 0) { // not the start of a command: skip it
             m_in.remove(0, 1);
             continue;
         }
@@ -129,8 +138,7 @@ QByteArray SimRadio::handle(const QByteArray &command)
     case 'W':
         m_log << QStringLiteral("W") + hex4(address);
         return m_programming ? writeReply(address, command) : QByteArray();
-    default:
-        return QByteArray();
+    default: return QByteArray();
     }
 }
 

@@ -16,20 +16,20 @@ using BlockFaults = QMap<int, int>;
 constexpr int kAlways = -1;
 
 struct Faults {
-    bool silent = false;          // answers nothing (the cable still echoes)
-    bool noIdentify = false;      // no answer to Identify
-    bool noEndReply = false;      // no answer to "END"
-    bool trailingByte = false;    // one extra byte after every reply
-    BlockFaults dropBlock;        // no reply to a read or write of the block
-    BlockFaults garbleBlock;      // a reply with a wrong checksum (read) or byte (write)
-    BlockFaults resendBlock;      // 0A instead of 06 to a write of the block
-    int hangupBlock = -1;         // the line is cut when this block is asked for
+    bool silent = false;       // answers nothing (the cable still echoes)
+    bool noIdentify = false;   // no answer to Identify
+    bool noEndReply = false;   // no answer to "END"
+    bool trailingByte = false; // one extra byte after every reply
+    BlockFaults dropBlock;     // no reply to a read or write of the block
+    BlockFaults garbleBlock;   // a reply with a wrong checksum (read) or byte (write)
+    BlockFaults resendBlock;   // 0A instead of 06 to a write of the block
+    int hangupBlock = -1;      // the line is cut when this block is asked for
 };
 
 struct Identity {
-    QByteArray modelCode = QByteArrayLiteral("KQ517");   // up to 7 bytes
+    QByteArray modelCode = QByteArrayLiteral("KQ517"); // up to 7 bytes
     quint8 bandCode = 0;
-    QByteArray firmware = QByteArrayLiteral("V200");     // up to 4 bytes
+    QByteArray firmware = QByteArrayLiteral("V200"); // up to 4 bytes
     quint8 statusFlags = 0;
 };
 

@@ -33,8 +33,10 @@ void TestFrmAbout::captions()
     const LanguageTexts &x = t.ctx.texts;
     QCOMPARE(d.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(d.windowTitle(), x.text(24000));
-    const struct { const char *name; int text; } labels[] = {
-        {"lblTitle", 24001}, {"lblDescription", 24003}, {"lblDisclaimer", 24004}};
+    const struct {
+        const char *name;
+        int text;
+    } labels[] = {{"lblTitle", 24001}, {"lblDescription", 24003}, {"lblDisclaimer", 24004}};
     for (const auto &l : labels) {
         auto *label = d.findChild<QLabel *>(QLatin1String(l.name));
         QVERIFY2(label, l.name);

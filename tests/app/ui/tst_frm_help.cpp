@@ -15,7 +15,10 @@ using namespace m52t;
 using namespace m52t::gui;
 
 namespace {
-QPushButton *button(QWidget &w, const char *name) { return w.findChild<QPushButton *>(QLatin1String(name)); }
+QPushButton *button(QWidget &w, const char *name)
+{
+    return w.findChild<QPushButton *>(QLatin1String(name));
+}
 
 // Clicks the first link of the shown page that leads to href.
 bool clickLink(QTextBrowser *browser, const QString &href)
@@ -68,7 +71,8 @@ void TestFrmHelp::captions()
     QCOMPARE(help.objectName(), QStringLiteral("FrmHelp"));
     QCOMPARE(help.currentPage().fileName(), QStringLiteral("3100.html"));
     QVERIFY(help.currentPage().path().endsWith(QStringLiteral("/help/%1/3100.html").arg(folder)));
-    QCOMPARE(help.windowTitle(), x.text(9025) + QStringLiteral(" - ") + help.browser()->documentTitle());
+    QCOMPARE(help.windowTitle(),
+             x.text(9025) + QStringLiteral(" - ") + help.browser()->documentTitle());
     QVERIFY(!help.browser()->documentTitle().isEmpty());
     QCOMPARE(button(help, "CommandBack")->text(), x.text(12017));
     QCOMPARE(button(help, "CommandForward")->text(), x.text(12018));
@@ -88,10 +92,14 @@ void TestFrmHelp::contextOpensItsPage_data()
     QTest::addColumn<int>("context");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("section");
-    QTest::newRow("contents") << 0 << "index.html" << "";
-    QTest::newRow("window page") << 3100 << "3100.html" << "";
-    QTest::newRow("field of a window") << 3110 << "3100.html" << "3110";
-    QTest::newRow("unknown number") << 4321 << "index.html" << "";
+    QTest::newRow("contents") << 0 << "index.html"
+                              << "";
+    QTest::newRow("window page") << 3100 << "3100.html"
+                                 << "";
+    QTest::newRow("field of a window") << 3110 << "3100.html"
+                                       << "3110";
+    QTest::newRow("unknown number") << 4321 << "index.html"
+                                    << "";
 }
 
 void TestFrmHelp::contextOpensItsPage()
@@ -149,12 +157,13 @@ void TestFrmHelp::linksBackAndForward()
 
 void TestFrmHelp::missingHelpSaysSo()
 {
-    GuiTestContext t;   // its program tree has no help folder
+    GuiTestContext t; // its program tree has no help folder
     FrmHelp help(t.ctx);
     const QUrl url = helpPageUrl(t.ctx.settings, 3100);
     QCOMPARE(url.fileName(), QStringLiteral("index.html"));
     help.showPage(url);
-    const QString expected = t.ctx.texts.text(12020).arg(QDir::toNativeSeparators(url.toLocalFile()));
+    const QString expected =
+        t.ctx.texts.text(12020).arg(QDir::toNativeSeparators(url.toLocalFile()));
     QVERIFY(!t.ctx.texts.text(12020).isEmpty());
     QCOMPARE(help.browser()->toPlainText(), expected);
     QCOMPARE(help.windowTitle(), t.ctx.texts.text(9025));

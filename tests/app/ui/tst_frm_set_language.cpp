@@ -48,12 +48,17 @@ void TestFrmSetLanguage::ok_data()
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("written");
-    QTest::newRow("same English") << 1 << 0 << false << "english.ini" << "1";
-    QTest::newRow("same Chinese") << 2 << 1 << false << "chinese.ini" << "2";
-    QTest::newRow("to Chinese") << 1 << 1 << true << "chinese.ini" << "2";
-    QTest::newRow("to English") << 2 << 0 << true << "english.ini" << "1";
+    QTest::newRow("same English") << 1 << 0 << false << "english.ini"
+                                  << "1";
+    QTest::newRow("same Chinese") << 2 << 1 << false << "chinese.ini"
+                                  << "2";
+    QTest::newRow("to Chinese") << 1 << 1 << true << "chinese.ini"
+                                << "2";
+    QTest::newRow("to English") << 2 << 0 << true << "english.ini"
+                                << "1";
     // A value outside the list shows English; OK makes it a real choice.
-    QTest::newRow("from 3") << 3 << 0 << true << "english.ini" << "1";
+    QTest::newRow("from 3") << 3 << 0 << true << "english.ini"
+                            << "1";
 }
 
 void TestFrmSetLanguage::ok()
@@ -75,14 +80,18 @@ void TestFrmSetLanguage::ok()
     QVERIFY(!d.isVisible());
     QCOMPARE(d.languageChanged(), changed);
     QCOMPARE(t.ctx.settings.currentLanguage, entry + 1);
-    QCOMPARE(t.ctx.settings.shownLanguage, start);   // the old language until the main window re-captions
+    QCOMPARE(t.ctx.settings.shownLanguage,
+             start); // the old language until the main window re-captions
     QCOMPARE(t.ctx.settings.languageFile, file);
-    QCOMPARE(IniFile(t.mySetup()).value(QStringLiteral("language"), QStringLiteral("CurrentLanguage")), written);
+    QCOMPARE(
+        IniFile(t.mySetup()).value(QStringLiteral("language"), QStringLiteral("CurrentLanguage")),
+        written);
     if (changed) {
         const LanguageTexts expected(t.ctx.settings.languagePathFor(entry + 1));
         QCOMPARE(t.ctx.texts.text(23000), expected.text(23000));
-        QVERIFY(t.ctx.settings.helpFile().endsWith(entry == 1 ? QStringLiteral("help/zh/index.html")
-                                                              : QStringLiteral("help/en/index.html")));
+        QVERIFY(t.ctx.settings.helpFile().endsWith(entry == 1
+                                                       ? QStringLiteral("help/zh/index.html")
+                                                       : QStringLiteral("help/en/index.html")));
     }
 }
 

@@ -27,7 +27,8 @@ void TestGuiPrompt::queuedAnswersInTurn()
     GuiPrompt &prompt = t.ctx.prompt;
     prompt.setNextAnswers({QMessageBox::Yes, QMessageBox::Cancel});
     const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    QCOMPARE(prompt.ask(QStringLiteral("first"), MessageIcon::Warning, buttons, QMessageBox::Yes), QMessageBox::Yes);
+    QCOMPARE(prompt.ask(QStringLiteral("first"), MessageIcon::Warning, buttons, QMessageBox::Yes),
+             QMessageBox::Yes);
     QCOMPARE(prompt.ask(QStringLiteral("second"), MessageIcon::Question, buttons, QMessageBox::No),
              QMessageBox::Cancel);
     QCOMPARE(prompt.queuedAnswers(), 0);
@@ -51,11 +52,13 @@ void TestGuiPrompt::unansweredTakesEscape_data()
     QTest::addColumn<QMessageBox::StandardButtons>("buttons");
     QTest::addColumn<int>("answer");
     QTest::newRow("OK") << QMessageBox::StandardButtons(QMessageBox::Ok) << int(QMessageBox::Ok);
-    QTest::newRow("OK, Cancel") << (QMessageBox::Ok | QMessageBox::Cancel) << int(QMessageBox::Cancel);
-    QTest::newRow("Retry, Cancel") << (QMessageBox::Retry | QMessageBox::Cancel) << int(QMessageBox::Cancel);
+    QTest::newRow("OK, Cancel") << (QMessageBox::Ok | QMessageBox::Cancel)
+                                << int(QMessageBox::Cancel);
+    QTest::newRow("Retry, Cancel")
+        << (QMessageBox::Retry | QMessageBox::Cancel) << int(QMessageBox::Cancel);
     QTest::newRow("Yes, No") << (QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::No);
-    QTest::newRow("Yes, No, Cancel") << (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                                     << int(QMessageBox::Cancel);
+    QTest::newRow("Yes, No, Cancel")
+        << (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << int(QMessageBox::Cancel);
 }
 
 void TestGuiPrompt::unansweredTakesEscape()
@@ -63,7 +66,8 @@ void TestGuiPrompt::unansweredTakesEscape()
     QFETCH(QMessageBox::StandardButtons, buttons);
     QFETCH(int, answer);
     GuiTestContext t;
-    QCOMPARE(int(t.ctx.prompt.ask(QStringLiteral("?"), MessageIcon::Question, buttons, QMessageBox::NoButton)),
+    QCOMPARE(int(t.ctx.prompt.ask(QStringLiteral("?"), MessageIcon::Question, buttons,
+                                  QMessageBox::NoButton)),
              answer);
     QCOMPARE(t.ctx.prompt.unanswered(), 1);
     QVERIFY(!t.ctx.prompt.shown().first().scripted);
@@ -73,8 +77,9 @@ void TestGuiPrompt::ownTitle()
 {
     GuiTestContext t;
     t.ctx.prompt.queueAnswer(QMessageBox::Ok);
-    t.ctx.prompt.ask(t.ctx.texts.text(9016), MessageIcon::Exclamation, QMessageBox::Ok | QMessageBox::Cancel,
-                     QMessageBox::Ok, t.ctx.texts.text(9019));
+    t.ctx.prompt.ask(t.ctx.texts.text(9016), MessageIcon::Exclamation,
+                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                     t.ctx.texts.text(9019));
     QCOMPARE(t.ctx.prompt.shown().first().title, t.ctx.texts.text(9019));
     QCOMPARE(t.ctx.prompt.shown().first().icon, QMessageBox::Warning);
 }
@@ -88,14 +93,14 @@ void TestGuiPrompt::messagesOfTheCore()
     core.showLiteral(QStringLiteral("Not IsNumeric"), MessageIcon::Critical);
     prompt.queueAnswer(QMessageBox::Yes);
     QVERIFY(core.askYesNo(QStringLiteral("switch?"), MessageIcon::Question));
-    QVERIFY(!core.askYesNo(QStringLiteral("again?"), MessageIcon::Question));   // unanswered: No
+    QVERIFY(!core.askYesNo(QStringLiteral("again?"), MessageIcon::Question)); // unanswered: No
     QCOMPARE(prompt.shownTexts(),
              QStringList({t.ctx.texts.text(9021), "Not IsNumeric", "switch?", "again?"}));
     QCOMPARE(prompt.shown().at(0).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(prompt.shown().at(1).icon, QMessageBox::Critical);
     QCOMPARE(prompt.shown().at(2).buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(prompt.shown().at(2).defaultButton, QMessageBox::No);
-    QCOMPARE(prompt.unanswered(), 3);   // the two messages and the last question
+    QCOMPARE(prompt.unanswered(), 3); // the two messages and the last question
 }
 
 void TestGuiPrompt::queueingTurnsScriptingOn()

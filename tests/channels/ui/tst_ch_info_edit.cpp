@@ -107,7 +107,8 @@ void TestChInfoEdit::followsGridBothWays()
     putChannel(f.ctx, 3, QStringLiteral("43800000"));
     putChannel(f.ctx, 37, QStringLiteral("44000000"));
     f.openGrid();
-    QTest::mouseClick(f.grid->findChild<QPushButton *>(QStringLiteral("CommandCHInfoEdit")), Qt::LeftButton);
+    QTest::mouseClick(f.grid->findChild<QPushButton *>(QStringLiteral("CommandCHInfoEdit")),
+                      Qt::LeftButton);
     QVERIFY(f.shell.opened.contains(QStringLiteral("FrmCHInfoEdit")));
     f.dialog = qobject_cast<FrmCHInfoEdit *>(f.shell.page(QStringLiteral("FrmCHInfoEdit")));
     QVERIFY(f.dialog);
@@ -142,8 +143,8 @@ void TestChInfoEdit::writesThroughSetCellData()
     f.openDialog();
     f.listener.updated.clear();
 
-    QCOMPARE(f.combo2(6)->count(), 2);   // no receive tone: no tone lockout
-    Fixture::pick(f.combo2(0), 13);   // RX tone 100.0
+    QCOMPARE(f.combo2(6)->count(), 2); // no receive tone: no tone lockout
+    Fixture::pick(f.combo2(0), 13);    // RX tone 100.0
     QCOMPARE(f.ch(1)->rxTone, qint16(13));
     QCOMPARE(f.ch(1)->txTone, qint16(13));
     QCOMPARE(f.listener.updated, QList<int>{1});
@@ -153,17 +154,17 @@ void TestChInfoEdit::writesThroughSetCellData()
     QCOMPARE(f.combo2(6)->count(), 3);
     Fixture::pick(f.combo2(6), 2);
     QCOMPARE(f.ch(1)->busyLock, qint16(2));
-    Fixture::pick(f.combo2(0), 0);   // tone off again: the tone lockout goes
+    Fixture::pick(f.combo2(0), 0); // tone off again: the tone lockout goes
     QCOMPARE(f.ch(1)->busyLock, qint16(1));
     QCOMPARE(f.combo2(6)->count(), 2);
     QCOMPARE(f.combo2(6)->currentIndex(), 1);
 
-    f.check1(0)->click();   // scan skip
+    f.check1(0)->click(); // scan skip
     QCOMPARE(f.ch(1)->scanSkip, qint16(1));
     QCOMPARE(f.grid->gridModel()->cellText(0, 7), QStringLiteral("Skip"));
-    Fixture::pick(f.combo2(4), 3);   // PTT ID
+    Fixture::pick(f.combo2(4), 3); // PTT ID
     QCOMPARE(f.ch(1)->pttId, qint16(3));
-    Fixture::pick(f.combo2(9), 1);   // signalling logic
+    Fixture::pick(f.combo2(9), 1); // signalling logic
     QCOMPARE(f.ch(1)->sigLogic, qint16(1));
 
     QLineEdit *tx = f.text(QStringLiteral("Text2"));
@@ -218,8 +219,10 @@ void TestChInfoEdit::powerBox_data()
     QTest::addColumn<QString>("band");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("446 - 447 MHz") << QStringLiteral("446 - 447 MHz") << false << QStringLiteral("Low");
-    QTest::newRow("400 - 480 MHz") << QStringLiteral("400 - 480 MHz") << true << QStringLiteral("High");
+    QTest::newRow("446 - 447 MHz")
+        << QStringLiteral("446 - 447 MHz") << false << QStringLiteral("Low");
+    QTest::newRow("400 - 480 MHz")
+        << QStringLiteral("400 - 480 MHz") << true << QStringLiteral("High");
 }
 
 void TestChInfoEdit::powerBox()
@@ -270,7 +273,7 @@ void TestChInfoEdit::emptyPosition()
     QVERIFY(f.combo2(0)->isEnabled());
     QCOMPARE(f.combo2(0)->currentText(), QStringLiteral("Off"));
     QVERIFY(f.check1(6)->isEnabled());
-    QVERIFY(f.text(QStringLiteral("Text2"))->hasFocus());   // Enter moves on
+    QVERIFY(f.text(QStringLiteral("Text2"))->hasFocus()); // Enter moves on
 }
 
 void TestChInfoEdit::outOfBandEntry()
@@ -302,7 +305,7 @@ void TestChInfoEdit::autoDialLists()
     memories[4] = {2, QStringLiteral("45")};
     ChannelRecord &r = putChannel(f.ctx, 1, QStringLiteral("43612500"));
     r.autoDial1 = 5;
-    r.autoDial2 = 3;   // an empty memory shows as off
+    r.autoDial2 = 3; // an empty memory shows as off
     f.openDialog();
     QComboBox *dial1 = f.combo2(8);
     QComboBox *dial2 = f.combo2(10);
@@ -327,7 +330,7 @@ void TestChInfoEdit::autoDialLists()
     QCOMPARE(dial1->count(), 3);
     QCOMPARE(dial1->itemText(1), QStringLiteral("3"));
     QCOMPARE(dial1->currentText(), QStringLiteral("5"));
-    QCOMPARE(dial2->currentIndex(), 0);   // memory 2 is gone
+    QCOMPARE(dial2->currentIndex(), 0); // memory 2 is gone
 }
 
 void TestChInfoEdit::reverseTalkaroundEnabling()
@@ -367,11 +370,11 @@ void TestChInfoEdit::idCodeAndName()
     first->setFocus();
     QTest::keyClicks(first, QStringLiteral("a"));
     QCOMPARE(first->text(), QStringLiteral("A"));
-    QVERIFY(f.text(QStringLiteral("Text3(1)"))->hasFocus());   // one character per box
+    QVERIFY(f.text(QStringLiteral("Text3(1)"))->hasFocus()); // one character per box
     QTest::keyClicks(f.text(QStringLiteral("Text3(1)")), QStringLiteral("-"));
     QCOMPARE(f.text(QStringLiteral("Text3(1)"))->text(), QString());
     QTest::keyClick(f.text(QStringLiteral("Text3(1)")), Qt::Key_Tab);
-    QCOMPARE(first->text(), QStringLiteral("A"));   // kept as typed, stored nowhere
+    QCOMPARE(first->text(), QStringLiteral("A")); // kept as typed, stored nowhere
     QVERIFY(*f.ch(1) == before);
 }
 
@@ -382,7 +385,8 @@ void TestChInfoEdit::offsetField()
     putChannel(f.ctx, 1, QStringLiteral("43612500"), 2, QStringLiteral("0500000"));
     f.openDialog();
     f.dialog->ReShowEditTxFre(true);
-    QCOMPARE(f.find<QLabel>(QStringLiteral("Label2(1)"))->text(), QStringLiteral("TX Offset (MHz)"));
+    QCOMPARE(f.find<QLabel>(QStringLiteral("Label2(1)"))->text(),
+             QStringLiteral("TX Offset (MHz)"));
     QLineEdit *tx = f.text(QStringLiteral("Text2"));
     QCOMPARE(tx->text(), QStringLiteral("+5.00000"));
     tx->setFocus();
@@ -395,7 +399,8 @@ void TestChInfoEdit::offsetField()
 
     f.ctx.settings.habits.useOffset = false;
     f.dialog->ReShowEditTxFre(false);
-    QCOMPARE(f.find<QLabel>(QStringLiteral("Label2(1)"))->text(), QStringLiteral("TX Frequency (MHz)"));
+    QCOMPARE(f.find<QLabel>(QStringLiteral("Label2(1)"))->text(),
+             QStringLiteral("TX Frequency (MHz)"));
     QCOMPARE(tx->text(), QStringLiteral("435.52500"));
 }
 
@@ -403,16 +408,25 @@ void TestChInfoEdit::offsetKeepsTxInBand_data()
 {
     QTest::addColumn<QString>("rx");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");     // the TX field afterwards
-    QTest::addColumn<QString>("tx");        // the absolute TX stored
+    QTest::addColumn<QString>("shown"); // the TX field afterwards
+    QTest::addColumn<QString>("tx");    // the absolute TX stored
     QTest::addColumn<int>("warnings");
-    QTest::newRow("plus past the upper edge") << "43612500" << "+99" << "+43.87500" << "480.00000"
-                                              << 1;
-    QTest::newRow("plus onto the upper edge") << "43612500" << "+43.875" << "+43.87500"
+    QTest::newRow("plus past the upper edge") << "43612500"
+                                              << "+99"
+                                              << "+43.87500"
+                                              << "480.00000" << 1;
+    QTest::newRow("plus onto the upper edge") << "43612500"
+                                              << "+43.875"
+                                              << "+43.87500"
                                               << "480.00000" << 0;
-    QTest::newRow("minus past the lower edge") << "43612500" << "-40" << "-36.12500"
+    QTest::newRow("minus past the lower edge") << "43612500"
+                                               << "-40"
+                                               << "-36.12500"
                                                << "400.00000" << 1;
-    QTest::newRow("minus from band low") << "40000000" << "-5" << "5.00000" << "400.00000" << 1;
+    QTest::newRow("minus from band low") << "40000000"
+                                         << "-5"
+                                         << "5.00000"
+                                         << "400.00000" << 1;
 }
 
 void TestChInfoEdit::offsetKeepsTxInBand()
@@ -518,14 +532,15 @@ void TestChInfoEdit::accessibleNames()
     f.openDialog();
     const auto widgets = f.dialog->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
-        if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QCheckBox *>(w) ||
-            qobject_cast<QPushButton *>(w)) {
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) ||
+            qobject_cast<QCheckBox *>(w) || qobject_cast<QPushButton *>(w)) {
             if (w->objectName().isEmpty())
-                continue;   // parts of a control
+                continue; // parts of a control
             QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
         }
     }
-    QCOMPARE(f.text(QStringLiteral("Text1"))->accessibleName(), QStringLiteral("RX Frequency (MHz)"));
+    QCOMPARE(f.text(QStringLiteral("Text1"))->accessibleName(),
+             QStringLiteral("RX Frequency (MHz)"));
     QCOMPARE(f.combo2(6)->accessibleName(), QStringLiteral("Busy Channel Lockout"));
 }
 

@@ -54,7 +54,7 @@ struct Fixture {
     QPoint position() const
     {
         const QModelIndex c = view()->currentIndex();
-        return QPoint(c.column(), c.row() + 1);   // (column, row 1..16)
+        return QPoint(c.column(), c.row() + 1); // (column, row 1..16)
     }
 
     GuiTestContext g;
@@ -103,7 +103,8 @@ void TestCommChInfo::opensOnRxOfRowOne()
     QCOMPARE(f.textEditor()->objectName(), QStringLiteral("Text1"));
     QCOMPARE(f.grid->windowTitle(), QStringLiteral("Group 1 --- Channel 1]"));
     QVERIFY(f.shell.commandsShown.contains(true));
-    QCOMPARE(f.view()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("RX Freq (MHz)"));
+    QCOMPARE(f.view()->model()->headerData(1, Qt::Horizontal).toString(),
+             QStringLiteral("RX Freq (MHz)"));
     QVERIFY(f.view()->isColumnHidden(3));
 }
 
@@ -131,7 +132,7 @@ void TestCommChInfo::enterNavigation_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
-    QTest::addColumn<QPoint>("expected");   // (column, row)
+    QTest::addColumn<QPoint>("expected"); // (column, row)
     QTest::newRow("RX to TX") << 3 << 1 << QPoint(2, 3);
     QTest::newRow("TX skips the hidden name") << 3 << 2 << QPoint(4, 3);
     QTest::newRow("tone to tone") << 3 << 4 << QPoint(5, 3);
@@ -211,7 +212,7 @@ void TestCommChInfo::outOfBandEntry()
     QCOMPARE(f.cell(0, 1), QStringLiteral("480.00000"));
     QCOMPARE(f.position(), byEnter ? QPoint(2, 1) : QPoint(1, 5));
     QVERIFY(f.textEditor());
-    QCOMPARE(f.grid->focusWidget(), f.textEditor());   // typing goes on there
+    QCOMPARE(f.grid->focusWidget(), f.textEditor()); // typing goes on there
 }
 
 void TestCommChInfo::tabMovesAcrossCells()
@@ -256,7 +257,7 @@ void TestCommChInfo::clearingOnlyChannelKeepsIt()
     f.type(QString());
     QCOMPARE(f.ctx.ws.doc.channels.count(), 1);
     QCOMPARE(f.cell(0, 1), QStringLiteral("436.12500"));
-    QCOMPARE(f.position(), QPoint(1, 2));   // an empty RX moves to the next row
+    QCOMPARE(f.position(), QPoint(1, 2)); // an empty RX moves to the next row
 }
 
 void TestCommChInfo::clearingOneOfTwoDeletesIt()
@@ -282,10 +283,10 @@ void TestCommChInfo::choiceColumnWritesThroughEditor()
     QCOMPARE(combo->objectName(), QStringLiteral("Combo1"));
     QCOMPARE(combo->count(), 283);
     QCOMPARE(combo->currentText(), QStringLiteral("Off"));
-    QTest::keyClick(combo, Qt::Key_Down);   // a pick is written at once
+    QTest::keyClick(combo, Qt::Key_Down); // a pick is written at once
     const ChannelRecord *r = f.ctx.ws.doc.channels.byNumber(1);
     QCOMPARE(r->rxTone, qint16(1));
-    QCOMPARE(r->txTone, qint16(1));   // both tones were off: TX follows
+    QCOMPARE(r->txTone, qint16(1)); // both tones were off: TX follows
     QCOMPARE(f.cell(0, 4), QStringLiteral("67.0"));
     QCOMPARE(f.cell(0, 5), QStringLiteral("67.0"));
     QTest::keyClick(combo, Qt::Key_Return);
@@ -338,15 +339,25 @@ void TestCommChInfo::offsetKeepsTxInBand_data()
 {
     QTest::addColumn<QString>("rx");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("cell");      // the TX column afterwards
+    QTest::addColumn<QString>("cell"); // the TX column afterwards
     QTest::addColumn<QString>("shiftFre");
     QTest::addColumn<int>("warnings");
-    QTest::newRow("plus past the upper edge") << "43612500" << "+99" << "+43.87500" << "4387500" << 1;
-    QTest::newRow("plus onto the upper edge") << "43612500" << "+43.875" << "+43.87500" << "4387500"
-                                              << 0;
-    QTest::newRow("minus past the lower edge") << "43612500" << "-40" << "-36.12500" << "3612500"
-                                               << 1;
-    QTest::newRow("minus at band low") << "40000000" << "-0.5" << "0.50000" << "0050000" << 1;
+    QTest::newRow("plus past the upper edge") << "43612500"
+                                              << "+99"
+                                              << "+43.87500"
+                                              << "4387500" << 1;
+    QTest::newRow("plus onto the upper edge") << "43612500"
+                                              << "+43.875"
+                                              << "+43.87500"
+                                              << "4387500" << 0;
+    QTest::newRow("minus past the lower edge") << "43612500"
+                                               << "-40"
+                                               << "-36.12500"
+                                               << "3612500" << 1;
+    QTest::newRow("minus at band low") << "40000000"
+                                       << "-0.5"
+                                       << "0.50000"
+                                       << "0050000" << 1;
 }
 
 void TestCommChInfo::offsetKeepsTxInBand()
@@ -418,7 +429,7 @@ void TestCommChInfo::lockMode()
     QSignalSpy commands(f.grid, &frmCommChInfo::channelCommandRequested);
     QVERIFY(!f.grid->activeEditor());
     f.click(0, 4);
-    QCOMPARE(f.position(), QPoint(4, 1));   // cells can be selected
+    QCOMPARE(f.position(), QPoint(4, 1)); // cells can be selected
     QVERIFY(!f.grid->activeEditor());
     QVERIFY(!(f.view()->model()->flags(f.view()->currentIndex()) & Qt::ItemIsEditable));
     QTest::keyClick(f.view(), Qt::Key_Return);
@@ -438,9 +449,9 @@ void TestCommChInfo::commandKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("where");   // "grid", or the open editor: "text", "list"
-    QTest::addColumn<int>("code");        // 0: no command
-    QTest::addColumn<QString>("text");    // the text editor's text afterwards
+    QTest::addColumn<QString>("where"); // "grid", or the open editor: "text", "list"
+    QTest::addColumn<int>("code");      // 0: no command
+    QTest::addColumn<QString>("text");  // the text editor's text afterwards
     const int ctrl = int(Qt::ControlModifier);
     const QString rx = QStringLiteral("436.12500");
     QTest::newRow("cut on the grid") << int(Qt::Key_X) << ctrl << "grid" << 1 << "";
@@ -483,8 +494,8 @@ void TestCommChInfo::commandKeys()
         f.grid->InvalidEdit();
     else if (where == QLatin1String("list"))
         f.click(0, 6);
-    QWidget *target = where == QLatin1String("grid") ? static_cast<QWidget *>(f.view())
-                                                     : f.grid->activeEditor();
+    QWidget *target =
+        where == QLatin1String("grid") ? static_cast<QWidget *>(f.view()) : f.grid->activeEditor();
     QVERIFY(target);
     QCOMPARE(bool(qobject_cast<QComboBox *>(target)), where == QLatin1String("list"));
     const int power = f.ctx.ws.doc.channels.byNumber(1)->txPower;
@@ -496,7 +507,7 @@ void TestCommChInfo::commandKeys()
         QCOMPARE(commands.at(0).at(0).toInt(), code);
     }
     if (where == QLatin1String("text")) {
-        QCOMPARE(f.textEditor(), target);   // the editor stays open
+        QCOMPARE(f.textEditor(), target); // the editor stays open
         QCOMPARE(f.textEditor()->text(), text);
     }
     if (where == QLatin1String("list"))
@@ -536,7 +547,7 @@ void TestCommChInfo::closeUnsubscribes()
     QTRY_VERIFY(!f.shell.page(QStringLiteral("frmCommChInfo")));
     int group = 0, position = 2;
     QString value = QStringLiteral("439");
-    f.ctx.editor.setCellData(group, position, 1, value);   // no view left to tell
+    f.ctx.editor.setCellData(group, position, 1, value); // no view left to tell
     QVERIFY(f.ctx.ws.doc.channels.byNumber(2));
 }
 
@@ -544,7 +555,7 @@ void TestCommChInfo::destroyedWithPendingEdit()
 {
     Fixture f;
     f.open();
-    QTest::keyClicks(f.textEditor(), QStringLiteral("4"));   // out of band if written
+    QTest::keyClicks(f.textEditor(), QStringLiteral("4")); // out of band if written
     delete f.grid;
     QCOMPARE(f.ctx.prompt.shownTexts(), QStringList());
     QCOMPARE(f.ctx.ws.doc.channels.count(), 0);
@@ -556,12 +567,15 @@ void TestCommChInfo::cellsExposeTexts()
     putChannel(f.ctx, 2, QStringLiteral("43612500"));
     f.open();
     const QAbstractItemModel *model = f.view()->model();
-    QCOMPARE(model->data(model->index(1, 1), Qt::AccessibleTextRole).toString(), QStringLiteral("436.12500"));
+    QCOMPARE(model->data(model->index(1, 1), Qt::AccessibleTextRole).toString(),
+             QStringLiteral("436.12500"));
     QCOMPARE(model->data(model->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("2"));
     QCOMPARE(model->data(model->index(1, 10), Qt::DisplayRole).toString(), QStringLiteral(">>"));
-    QCOMPARE(model->data(model->index(1, 10), Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    QCOMPARE(model->data(model->index(1, 10), Qt::ForegroundRole).value<QBrush>().color(),
+             QColor(255, 0, 0));
     QVERIFY(!f.view()->accessibleName().isEmpty());
-    QCOMPARE(f.grid->findChild<QComboBox *>(QStringLiteral("Combo7"))->accessibleName(), QStringLiteral("Group"));
+    QCOMPARE(f.grid->findChild<QComboBox *>(QStringLiteral("Combo7"))->accessibleName(),
+             QStringLiteral("Group"));
     QCOMPARE(f.textEditor()->accessibleName(), QStringLiteral("RX Freq (MHz)"));
 }
 

@@ -23,10 +23,7 @@ namespace {
 
 // The batch window over a context, shown as the main window would show it.
 struct Batch {
-    Batch()
-    {
-        g.ctx.settings.batchFlags.fill(1);
-    }
+    Batch() { g.ctx.settings.batchFlags.fill(1); }
     void open()
     {
         dialog = std::make_unique<FrmCHBatch>(g.ctx);
@@ -113,23 +110,24 @@ void TestFrmCHBatch::controlsAndCaptions()
     Batch b;
     b.open();
     QCOMPARE(b.dialog->windowTitle(), QStringLiteral("Batch Channel Setup"));
-    QStringList buttons = names(QStringLiteral("Check2"), {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                                            15, 16, 17, 18, 19, 20, 21});
+    QStringList buttons = names(QStringLiteral("Check2"), {0,  1,  2,  3,  6,  7,  8,  9,  10, 11,
+                                                           12, 13, 14, 15, 16, 17, 18, 19, 20, 21});
     buttons << names(QStringLiteral("Check1"), {0, 1, 2, 3, 4, 5, 6})
             << names(QStringLiteral("Check3"), {0, 1, 2})
             << names(QStringLiteral("Option1"), {0, 1}) << names(QStringLiteral("Option2"), {0, 1})
-            << names(QStringLiteral("Option3"), {0, 1, 2}) << names(QStringLiteral("Option4"), {0, 1})
-            << names(QStringLiteral("Option5"), {0, 1}) << names(QStringLiteral("Option9"), {0, 1})
-            << names(QStringLiteral("Option10"), {0, 1})
-            << QStringList{"Check4", "CommandApply", "CommandClose", "CommandFun", "CommandSelAll",
-                           "CommandSelNone"};
+            << names(QStringLiteral("Option3"), {0, 1, 2})
+            << names(QStringLiteral("Option4"), {0, 1}) << names(QStringLiteral("Option5"), {0, 1})
+            << names(QStringLiteral("Option9"), {0, 1}) << names(QStringLiteral("Option10"), {0, 1})
+            << QStringList{"Check4",     "CommandApply",  "CommandClose",
+                           "CommandFun", "CommandSelAll", "CommandSelNone"};
     for (const QString &name : buttons) {
         auto *button = b.w<QAbstractButton>(name);
         QVERIFY2(button, qPrintable(name));
         QVERIFY2(!button->text().isEmpty(), qPrintable(name));
         QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(name));
     }
-    QStringList labels = names(QStringLiteral("Label3"), {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    QStringList labels =
+        names(QStringLiteral("Label3"), {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     labels << names(QStringLiteral("Label4"), {0, 1, 2, 3, 4, 5, 6, 9})
            << QStringList{"Label1", "Label2", "Label5"};
     for (const QString &name : labels) {
@@ -146,11 +144,15 @@ void TestFrmCHBatch::controlsAndCaptions()
     QVERIFY(b.w<QFrame>(QStringLiteral("Frame1")));
     QVERIFY(b.w<QFrame>(QStringLiteral("Frame2")));
     // Captions with a suffix and the shared rising/falling texts.
-    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Check2(12)"))->text(), QStringLiteral("Auto Dial 1"));
-    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Check2(21)"))->text(), QStringLiteral("Auto Dial 2"));
+    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Check2(12)"))->text(),
+             QStringLiteral("Auto Dial 1"));
+    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Check2(21)"))->text(),
+             QStringLiteral("Auto Dial 2"));
     QCOMPARE(b.w<QLabel>(QStringLiteral("Label3(14)"))->text(), QStringLiteral("Auto Dial 2"));
-    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Option9(1)"))->text(), QStringLiteral("Decrease"));
-    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Check1(6)"))->text(), QStringLiteral("Compander"));
+    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Option9(1)"))->text(),
+             QStringLiteral("Decrease"));
+    QCOMPARE(b.w<QAbstractButton>(QStringLiteral("Check1(6)"))->text(),
+             QStringLiteral("Compander"));
     // Editors that share a caption are told apart for screen readers.
     QVERIFY(b.w(QStringLiteral("Option2(0)"))->accessibleName() !=
             b.w(QStringLiteral("Option5(0)"))->accessibleName());
@@ -163,7 +165,8 @@ void TestFrmCHBatch::controlsAndCaptions()
     const int counts[] = {283, 283, 3, 2, 4, 3, 4, 2, 1, 2, 1};
     for (int i = 0; i < 11; ++i)
         QCOMPARE(b.w<QComboBox>(QStringLiteral("Combo1(%1)").arg(i))->count(), counts[i]);
-    QCOMPARE(b.w<QComboBox>(QStringLiteral("Combo1(6)"))->itemText(3), QStringLiteral("Opt. Signal"));
+    QCOMPARE(b.w<QComboBox>(QStringLiteral("Combo1(6)"))->itemText(3),
+             QStringLiteral("Opt. Signal"));
 }
 
 void TestFrmCHBatch::defaults()
@@ -181,10 +184,10 @@ void TestFrmCHBatch::defaults()
     for (const char *name : {"Text1(0)", "Text1(1)", "Check4"})
         QVERIFY2(!b.w(name)->isEnabled(), qPrintable(name));
     QVERIFY(b.w<QAbstractButton>(QStringLiteral("Check3(2)"))->isChecked());
-    for (const QString &name : names(QStringLiteral("Option1"), {0}) + names(QStringLiteral("Option2"), {0}) +
-                                   names(QStringLiteral("Option3"), {0}) + names(QStringLiteral("Option4"), {0}) +
-                                   names(QStringLiteral("Option5"), {0}) + names(QStringLiteral("Option9"), {0}) +
-                                   names(QStringLiteral("Option10"), {0}))
+    for (const QString &name : names(QStringLiteral("Option1"), {0}) +
+             names(QStringLiteral("Option2"), {0}) + names(QStringLiteral("Option3"), {0}) +
+             names(QStringLiteral("Option4"), {0}) + names(QStringLiteral("Option5"), {0}) +
+             names(QStringLiteral("Option9"), {0}) + names(QStringLiteral("Option10"), {0}))
         QVERIFY2(b.w<QAbstractButton>(name)->isChecked(), qPrintable(name));
     for (int i = 0; i < 11; ++i)
         QCOMPARE(b.w<QComboBox>(QStringLiteral("Combo1(%1)").arg(i))->currentIndex(), 0);
@@ -215,8 +218,10 @@ void TestFrmCHBatch::selectionHidesAndIsRemembered_data()
     QTest::addColumn<int>("check2");
     QTest::addColumn<int>("flag");
     QTest::addColumn<QStringList>("editors");
-    QTest::newRow("receive") << 0 << 0 << QStringList{"Label3(0)", "Text2(0)", "Text2(1)", "Option2(1)"};
-    QTest::newRow("transmit") << 1 << 1 << QStringList{"Option3(2)", "Text2(2)", "Option4(0)", "Text2(4)"};
+    QTest::newRow("receive") << 0 << 0
+                             << QStringList{"Label3(0)", "Text2(0)", "Text2(1)", "Option2(1)"};
+    QTest::newRow("transmit") << 1 << 1
+                              << QStringList{"Option3(2)", "Text2(2)", "Option4(0)", "Text2(4)"};
     QTest::newRow("decode") << 2 << 2 << QStringList{"Combo1(0)", "Text2(5)", "Check3(0)"};
     QTest::newRow("encode") << 3 << 3 << QStringList{"Combo1(1)", "Check3(1)", "Check3(2)"};
     QTest::newRow("power") << 6 << 4 << QStringList{"Label3(6)", "Combo1(2)"};
@@ -284,7 +289,9 @@ void TestFrmCHBatch::enablingRules()
 {
     Batch b;
     b.open();
-    const auto enabled = [&b](const char *name) { return b.w(QString::fromLatin1(name))->isEnabled(); };
+    const auto enabled = [&b](const char *name) {
+        return b.w(QString::fromLatin1(name))->isEnabled();
+    };
     b.click(QStringLiteral("Option1(1)"));
     QVERIFY(enabled("Text1(0)") && enabled("Text1(1)") && enabled("Check4"));
     b.click(QStringLiteral("Option1(0)"));
@@ -313,7 +320,7 @@ void TestFrmCHBatch::enablingRules()
     b.click(QStringLiteral("Check3(2)"));
     QVERIFY(!enabled("Check3(1)") && !enabled("Combo1(1)"));
     b.click(QStringLiteral("Check3(2)"));
-    QVERIFY(enabled("Check3(1)") && !enabled("Combo1(1)"));   // random is still ticked
+    QVERIFY(enabled("Check3(1)") && !enabled("Combo1(1)")); // random is still ticked
 }
 
 void TestFrmCHBatch::rangeBoxRules()
@@ -325,7 +332,7 @@ void TestFrmCHBatch::rangeBoxRules()
     QCOMPARE(b.text(QStringLiteral("Text1(0)")), QStringLiteral("128"));
     b.type(QStringLiteral("Text1(0)"), QStringLiteral("0"));
     QCOMPARE(b.text(QStringLiteral("Text1(0)")), QStringLiteral("1"));
-    b.type(QStringLiteral("Text1(1)"), QStringLiteral("3x2"));   // letters are dropped
+    b.type(QStringLiteral("Text1(1)"), QStringLiteral("3x2")); // letters are dropped
     QCOMPARE(b.text(QStringLiteral("Text1(1)")), QStringLiteral("32"));
     QTest::keyClick(b.w(QStringLiteral("Text1(1)")), Qt::Key_Backspace);
     QTest::keyClick(b.w(QStringLiteral("Text1(1)")), Qt::Key_Backspace);
@@ -338,16 +345,36 @@ void TestFrmCHBatch::boxRulesOnLeaving_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("start snapped") << "Text2(0)" << "436.127" << "436.12500";
-    QTest::newRow("start clamped") << "Text2(3)" << "500" << "480.00000";
-    QTest::newRow("start empty") << "Text2(0)" << "" << "400.00000";
-    QTest::newRow("step onto the grid") << "Text2(1)" << "7" << "5";
-    QTest::newRow("step 12.5") << "Text2(4)" << "12.50" << "12.5";
-    QTest::newRow("step capped while typing") << "Text2(1)" << "1500" << "1000";
-    QTest::newRow("shift") << "Text2(2)" << "5" << "5.00000";
-    QTest::newRow("shift onto the grid") << "Text2(2)" << "0.6003" << "0.60000";
-    QTest::newRow("interval empty") << "Text2(5)" << "" << "0";
-    QTest::newRow("interval") << "Text2(6)" << "12" << "12";
+    QTest::newRow("start snapped") << "Text2(0)"
+                                   << "436.127"
+                                   << "436.12500";
+    QTest::newRow("start clamped") << "Text2(3)"
+                                   << "500"
+                                   << "480.00000";
+    QTest::newRow("start empty") << "Text2(0)"
+                                 << ""
+                                 << "400.00000";
+    QTest::newRow("step onto the grid") << "Text2(1)"
+                                        << "7"
+                                        << "5";
+    QTest::newRow("step 12.5") << "Text2(4)"
+                               << "12.50"
+                               << "12.5";
+    QTest::newRow("step capped while typing") << "Text2(1)"
+                                              << "1500"
+                                              << "1000";
+    QTest::newRow("shift") << "Text2(2)"
+                           << "5"
+                           << "5.00000";
+    QTest::newRow("shift onto the grid") << "Text2(2)"
+                                         << "0.6003"
+                                         << "0.60000";
+    QTest::newRow("interval empty") << "Text2(5)"
+                                    << ""
+                                    << "0";
+    QTest::newRow("interval") << "Text2(6)"
+                              << "12"
+                              << "12";
 }
 
 void TestFrmCHBatch::boxRulesOnLeaving()
@@ -357,7 +384,7 @@ void TestFrmCHBatch::boxRulesOnLeaving()
     QFETCH(QString, shown);
     Batch b;
     b.open();
-    b.click(QStringLiteral("Check3(2)"));   // the encode boxes enabled
+    b.click(QStringLiteral("Check3(2)")); // the encode boxes enabled
     const bool sequence = box == QLatin1String("Text2(3)") || box == QLatin1String("Text2(4)");
     b.click(sequence ? QStringLiteral("Option3(2)") : QStringLiteral("Option3(1)"));
     b.type(box, typed);
@@ -365,7 +392,7 @@ void TestFrmCHBatch::boxRulesOnLeaving()
         QTest::keyClick(b.w(box), Qt::Key_Delete);
     b.enter(box);
     QCOMPARE(b.text(box), shown);
-    QVERIFY(!b.w(box)->hasFocus());   // Enter moved on
+    QVERIFY(!b.w(box)->hasFocus()); // Enter moved on
 }
 
 void TestFrmCHBatch::keysFiltered()
@@ -384,7 +411,7 @@ void TestFrmCHBatch::closingRunsNoBoxRules()
     // its rule must not run on the half-destroyed window.
     Batch b;
     b.open();
-    b.type(QStringLiteral("Text2(0)"), QStringLiteral("436.127"));   // not left: not normalised yet
+    b.type(QStringLiteral("Text2(0)"), QStringLiteral("436.127")); // not left: not normalised yet
     QLineEdit *box = b.w<QLineEdit>(QStringLiteral("Text2(0)"));
     QVERIFY(box->hasFocus());
     QSignalSpy changed(box, &QLineEdit::textChanged);
@@ -418,9 +445,9 @@ void TestFrmCHBatch::applyCreatesChannels()
     b.type(QStringLiteral("Text1(0)"), QStringLiteral("16"));
     b.type(QStringLiteral("Text1(1)"), QStringLiteral("1"));
     b.type(QStringLiteral("Text2(0)"), QStringLiteral("400"));
-    b.type(QStringLiteral("Text2(1)"), QStringLiteral("12.5"));   // not left: Apply normalises it
+    b.type(QStringLiteral("Text2(1)"), QStringLiteral("12.5")); // not left: Apply normalises it
     b.click(QStringLiteral("CommandApply"));
-    QVERIFY(b.dialog->isVisible());   // stays open
+    QVERIFY(b.dialog->isVisible()); // stays open
     QCOMPARE(b.g.ctx.ws.doc.channels.count(), 16);
     for (int n = 1; n <= 16; ++n)
         QCOMPARE(b.rx(n), formatMhz(40000000 + 1250 * (n - 1)));
@@ -445,9 +472,12 @@ void TestFrmCHBatch::applyKeepsTxInBand_data()
     QTest::addColumn<int>("dir");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("tx");
-    QTest::newRow("shift kept") << 2 << "430" << "435.00000";
-    QTest::newRow("plus past the upper edge") << 2 << "479" << "480.00000";
-    QTest::newRow("minus past the lower edge") << 1 << "401" << "400.00000";
+    QTest::newRow("shift kept") << 2 << "430"
+                                << "435.00000";
+    QTest::newRow("plus past the upper edge") << 2 << "479"
+                                              << "480.00000";
+    QTest::newRow("minus past the lower edge") << 1 << "401"
+                                               << "400.00000";
 }
 
 void TestFrmCHBatch::applyKeepsTxInBand()
@@ -458,7 +488,8 @@ void TestFrmCHBatch::applyKeepsTxInBand()
     QFETCH(QString, start);
     QFETCH(QString, tx);
     Batch b;
-    ChannelRecord *r = addChannel(b.g.ctx.ws.doc.channels, b.g.ctx.ws.band, 1, QStringLiteral("436"));
+    ChannelRecord *r =
+        addChannel(b.g.ctx.ws.doc.channels, b.g.ctx.ws.band, 1, QStringLiteral("436"));
     r->shiftDir = quint8(dir);
     r->shiftFre = QStringLiteral("0500000");
     b.open();
@@ -482,7 +513,7 @@ void TestFrmCHBatch::applyTonesAndValues()
     b.click(QStringLiteral("Option3(1)"));
     b.type(QStringLiteral("Text2(2)"), QStringLiteral("5"));
     b.click(QStringLiteral("Option4(1)"));
-    b.w<QComboBox>(QStringLiteral("Combo1(0)"))->setCurrentIndex(1);   // 67.0
+    b.w<QComboBox>(QStringLiteral("Combo1(0)"))->setCurrentIndex(1); // 67.0
     b.type(QStringLiteral("Text2(5)"), QStringLiteral("10"));
     b.w<QComboBox>(QStringLiteral("Combo1(2)"))->setCurrentIndex(1);
     b.click(QStringLiteral("Check1(0)"));
@@ -492,13 +523,13 @@ void TestFrmCHBatch::applyTonesAndValues()
     for (int n = 1; n <= 40; ++n) {
         const ChannelRecord &r = *t.byNumber(n);
         QCOMPARE(int(r.rxTone), (1 + 10 * (n - 1)) % 283);
-        QCOMPARE(r.txTone, r.rxTone);   // encode same as decode
+        QCOMPARE(r.txTone, r.rxTone); // encode same as decode
         QCOMPARE(int(r.shiftDir), 1);
         QCOMPARE(r.shiftFre, QStringLiteral("0500000"));
         QCOMPARE(int(r.txPower), 1);
         QCOMPARE(int(r.scanSkip), 1);
     }
-    QCOMPARE(int(t.byNumber(30)->rxTone), 8);   // wrapped past the end of the list
+    QCOMPARE(int(t.byNumber(30)->rxTone), 8); // wrapped past the end of the list
 
     // Random encode tones come from the window's generator (0.5 here).
     b.click(QStringLiteral("Check3(2)"));
@@ -535,7 +566,7 @@ void TestFrmCHBatch::applyLeavesHiddenFunctions()
     Batch b;
     addChannel(b.g.ctx.ws.doc.channels, b.g.ctx.ws.band, 3, QStringLiteral("436"));
     b.open();
-    b.only({6});   // power only: nothing is created, the RX stays
+    b.only({6}); // power only: nothing is created, the RX stays
     b.click(QStringLiteral("CommandApply"));
     QCOMPARE(b.g.ctx.ws.doc.channels.count(), 1);
     QCOMPARE(b.rx(3), QStringLiteral("436.00000"));

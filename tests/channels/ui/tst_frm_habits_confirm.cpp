@@ -60,7 +60,7 @@ private Q_SLOTS:
 void TestHabitsConfirm::habitsShowsAndStores_data()
 {
     QTest::addColumn<int>("box");
-    QTest::addColumn<bool>("redraw");   // the views redraw only for UseOffset
+    QTest::addColumn<bool>("redraw"); // the views redraw only for UseOffset
     for (int i = 0; i < 5; ++i)
         QTest::newRow(qPrintable(QStringLiteral("Check1(%1)").arg(i))) << i << (i == 4);
 }
@@ -83,7 +83,8 @@ void TestHabitsConfirm::habitsShowsAndStores()
             QCOMPARE(c->isChecked(), i == 3);
         }
         QCOMPARE(child<QPushButton>(w, QStringLiteral("CommandOK"))->text(), QStringLiteral("Yes"));
-        QCOMPARE(child<QPushButton>(w, QStringLiteral("CommandCancel"))->text(), QStringLiteral("No"));
+        QCOMPARE(child<QPushButton>(w, QStringLiteral("CommandCancel"))->text(),
+                 QStringLiteral("No"));
         click(w, QStringLiteral("Check1(%1)").arg(box));
         click(w, QStringLiteral("CommandOK"));
     });
@@ -136,8 +137,10 @@ void TestHabitsConfirm::confirmCaptions()
     QCOMPARE(dialog.windowTitle(), g.ctx.texts.text(28000));
     QCOMPARE(child<QLabel>(&dialog, QStringLiteral("Label1"))->text(), g.ctx.texts.text(message));
     QCOMPARE(child<QCheckBox>(&dialog, QStringLiteral("Check1"))->text(), g.ctx.texts.text(28003));
-    QCOMPARE(child<QPushButton>(&dialog, QStringLiteral("CommandYes"))->text(), g.ctx.texts.text(28004));
-    QCOMPARE(child<QPushButton>(&dialog, QStringLiteral("CommandNo"))->text(), g.ctx.texts.text(28005));
+    QCOMPARE(child<QPushButton>(&dialog, QStringLiteral("CommandYes"))->text(),
+             g.ctx.texts.text(28004));
+    QCOMPARE(child<QPushButton>(&dialog, QStringLiteral("CommandNo"))->text(),
+             g.ctx.texts.text(28005));
     QVERIFY(!child<QCheckBox>(&dialog, QStringLiteral("Check1"))->isChecked());
     QCOMPARE(dialog.accessibleName(), dialog.windowTitle());
     QVERIFY(!child<QCheckBox>(&dialog, QStringLiteral("Check1"))->accessibleName().isEmpty());
@@ -182,7 +185,8 @@ void TestHabitsConfirm::confirmClosedByFrame()
             else
                 w->close();
         });
-        const QuestionReply r = FrmMsgConfirm::ask(g.ctx.texts, ChannelQuestion::PasteInsert, nullptr);
+        const QuestionReply r =
+            FrmMsgConfirm::ask(g.ctx.texts, ChannelQuestion::PasteInsert, nullptr);
         QVERIFY(!r.answered);
     }
 }

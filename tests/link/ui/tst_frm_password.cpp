@@ -1,6 +1,6 @@
 // The password dialog: four masked characters, two modes.
-#include "support/gui_test_context.h"
 #include "link/ui/frm_password.h"
+#include "support/gui_test_context.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +23,14 @@ private Q_SLOTS:
     void accessCode();
 
 private:
-    static QLineEdit *text1(QDialog &d) { return d.findChild<QLineEdit *>(QStringLiteral("Text1")); }
-    static void click(QDialog &d, const char *name) { QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton); }
+    static QLineEdit *text1(QDialog &d)
+    {
+        return d.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    }
+    static void click(QDialog &d, const char *name)
+    {
+        QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+    }
 };
 
 void TestFrmPassWord::captions()
@@ -48,9 +54,12 @@ void TestFrmPassWord::typing_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("four") << "1234" << "1234";
-    QTest::newRow("cut at four") << "123456" << "1234";
-    QTest::newRow("letters") << "aB9#" << "aB9#";
+    QTest::newRow("four") << "1234"
+                          << "1234";
+    QTest::newRow("cut at four") << "123456"
+                                 << "1234";
+    QTest::newRow("letters") << "aB9#"
+                             << "aB9#";
     QTest::newRow("non-ASCII dropped") << QString::fromUtf8("1\u00e9\u4e2d2") << "12";
 }
 
@@ -72,11 +81,21 @@ void TestFrmPassWord::programmingPasswordOk_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("new") << "" << "4321" << "4321";
-    QTest::newRow("trailing blanks dropped") << "" << "12  " << "12";
-    QTest::newRow("kept as pre-filled") << "ab" << "" << "ab";
-    QTest::newRow("pre-filled cut at NUL") << QStringLiteral("ab") + QChar(0) + QStringLiteral("c") << "" << "ab";
-    QTest::newRow("cleared") << "ab" << "\b\b" << "";
+    QTest::newRow("new") << ""
+                         << "4321"
+                         << "4321";
+    QTest::newRow("trailing blanks dropped") << ""
+                                             << "12  "
+                                             << "12";
+    QTest::newRow("kept as pre-filled") << "ab"
+                                        << ""
+                                        << "ab";
+    QTest::newRow("pre-filled cut at NUL")
+        << QStringLiteral("ab") + QChar(0) + QStringLiteral("c") << ""
+        << "ab";
+    QTest::newRow("cleared") << "ab"
+                             << "\b\b"
+                             << "";
 }
 
 void TestFrmPassWord::programmingPasswordOk()
@@ -119,9 +138,9 @@ void TestFrmPassWord::accessCode()
     GuiTestContext t;
     FrmPassWord d(t.ctx, Mode::AccessCode, QStringLiteral("77"));
     d.show();
-    QVERIFY(text1(d)->text().isEmpty());   // never shows the programming password
+    QVERIFY(text1(d)->text().isEmpty()); // never shows the programming password
     QTest::keyClicks(text1(d), QStringLiteral("618"));
-    QTest::keyClick(text1(d), Qt::Key_Return);   // Enter is OK
+    QTest::keyClick(text1(d), Qt::Key_Return); // Enter is OK
     QVERIFY(!d.isVisible());
     QCOMPARE(d.accessCodeEntry(), QStringLiteral("618"));
     QCOMPARE(d.password(), QStringLiteral("77"));

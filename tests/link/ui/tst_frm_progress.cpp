@@ -1,7 +1,7 @@
 // The progress window: captions, the percent shown, and that only the
 // session closes it.
-#include "support/gui_test_context.h"
 #include "link/ui/frm_progress.h"
+#include "support/gui_test_context.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -62,7 +62,7 @@ void TestFrmProgress::percentUpTo99()
     }
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("99%"));
     QCOMPARE(d.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"))->value(), 99);
-    d.setPercent(0);   // a retry starts over
+    d.setPercent(0); // a retry starts over
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Label2"))->text(), QStringLiteral("0%"));
     d.finish();
 }
@@ -85,7 +85,7 @@ void TestFrmProgress::notClosableByUser()
     QVERIFY(d.isVisible());
     QTest::keyClick(&d, Qt::Key_Escape);
     QVERIFY(d.isVisible());
-    QVERIFY(!d.close());   // the close box
+    QVERIFY(!d.close()); // the close box
     QVERIFY(d.isVisible());
     d.reject();
     QVERIFY(d.isVisible());
@@ -99,7 +99,7 @@ void TestFrmProgress::openDoesNotBlockAndSessionCloses()
     GuiTestContext t;
     FrmProgress d(t.ctx, Direction::Write);
     QSignalSpy loaded(&d, &FrmProgress::loaded);
-    d.open();   // returns at once: the session goes on in the event loop
+    d.open(); // returns at once: the session goes on in the event loop
     QVERIFY(d.isVisible());
     QVERIFY(d.isModal());
     QCOMPARE(loaded.count(), 1);

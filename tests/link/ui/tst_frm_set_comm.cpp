@@ -1,8 +1,8 @@
 // The port dialog over a port list the test controls: ports that come and go
 // while it is open, the kept choice, and what OK and Cancel store.
 #include "app/ini_file.h"
-#include "support/gui_test_context.h"
 #include "link/ui/frm_set_comm.h"
+#include "support/gui_test_context.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -84,9 +84,18 @@ private:
     {
         return d.findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(k));
     }
-    static QListWidget *list(QDialog &d) { return d.findChild<QListWidget *>(QStringLiteral("PortList")); }
-    static QLineEdit *path(QDialog &d) { return d.findChild<QLineEdit *>(QStringLiteral("TextPortPath")); }
-    static QPushButton *button(QDialog &d, const char *name) { return d.findChild<QPushButton *>(QLatin1String(name)); }
+    static QListWidget *list(QDialog &d)
+    {
+        return d.findChild<QListWidget *>(QStringLiteral("PortList"));
+    }
+    static QLineEdit *path(QDialog &d)
+    {
+        return d.findChild<QLineEdit *>(QStringLiteral("TextPortPath"));
+    }
+    static QPushButton *button(QDialog &d, const char *name)
+    {
+        return d.findChild<QPushButton *>(QLatin1String(name));
+    }
     // The simulated radio's choice: its option button or list entry.
     static QString simulatedChoiceText(QDialog &d)
     {
@@ -102,7 +111,8 @@ private:
         if (auto *o = d.findChild<QRadioButton *>(QStringLiteral("OptionSimulated")))
             return o->isChecked();
         const auto selected = list(d)->selectedItems();
-        return selected.size() == 1 && selected.first()->data(Qt::UserRole).toString() == kSimulated;
+        return selected.size() == 1 &&
+            selected.first()->data(Qt::UserRole).toString() == kSimulated;
     }
     static void simulatedRows()
     {
@@ -159,7 +169,7 @@ void TestFrmSetComm::comOnlyReportedPortsEnabled()
     FrmSetComm d(t.ctx, fake.source(true));
     for (int k = 0; k < 16; ++k)
         QCOMPARE(option(d, k)->isEnabled(), k == 0 || k == 3);
-    QVERIFY(option(d, 0)->isChecked());   // comPort 1
+    QVERIFY(option(d, 0)->isChecked()); // comPort 1
 }
 
 void TestFrmSetComm::comAbsentConfiguredPortStaysSelected()
@@ -188,7 +198,7 @@ void TestFrmSetComm::comPortAppearingWhileOpen()
     QVERIFY(!option(d, 6)->isEnabled());
     fake.add(QStringLiteral("COM7"), QStringLiteral("\\\\.\\COM7"));
     QTRY_VERIFY(option(d, 6)->isEnabled());
-    QVERIFY(option(d, 1)->isChecked());   // the choice is kept
+    QVERIFY(option(d, 1)->isChecked()); // the choice is kept
     fake.remove(QStringLiteral("COM2"));
     QTRY_VERIFY(!option(d, 1)->isEnabled());
     QVERIFY(option(d, 1)->isChecked());
@@ -212,7 +222,8 @@ void TestFrmSetComm::comAllEnabledOnNt60()
 void TestFrmSetComm::comOkWritesNumber()
 {
     GuiTestContext t;
-    t.ctx.settings.comPortName = QStringLiteral("COM20");   // set by hand; a chosen number replaces it
+    t.ctx.settings.comPortName =
+        QStringLiteral("COM20"); // set by hand; a chosen number replaces it
     FakePorts fake;
     fake.add(QStringLiteral("COM3"), QStringLiteral("\\\\.\\COM3"));
     FrmSetComm d(t.ctx, fake.source(true));
@@ -233,7 +244,8 @@ void TestFrmSetComm::deviceCaptions()
 {
     GuiTestContext t;
     FakePorts fake;
-    fake.add(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB Serial"));
+    fake.add(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"),
+             QStringLiteral("USB Serial"));
     FrmSetComm d(t.ctx, fake.source(false));
     QVERIFY(!option(d, 0));
     QCOMPARE(d.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), t.ctx.texts.text(22001));
@@ -281,7 +293,7 @@ void TestFrmSetComm::deviceChosenOneStaysWhenUnplugged()
     d.show();
     select(d, QStringLiteral("/dev/ttyUSB1"));
     fake.ports.clear();
-    QTRY_COMPARE(listed(d), QStringList({"/dev/ttyUSB1"}));   // the other one leaves
+    QTRY_COMPARE(listed(d), QStringList({"/dev/ttyUSB1"})); // the other one leaves
     QCOMPARE(d.selectedDevice(), QStringLiteral("/dev/ttyUSB1"));
     // Plugged in again: listed once, still chosen.
     fake.add(QStringLiteral("ttyUSB1"), QStringLiteral("/dev/ttyUSB1"));
@@ -343,7 +355,7 @@ void TestFrmSetComm::deviceOkWritesName()
     FrmSetComm d(t.ctx, fake.source(false));
     d.show();
     QTest::keyClicks(path(d), QStringLiteral("/dev/pts/7"));
-    QTest::keyClick(path(d), Qt::Key_Return);   // Enter is OK
+    QTest::keyClick(path(d), Qt::Key_Return); // Enter is OK
     QVERIFY(!d.isVisible());
     QVERIFY(d.portStored());
     QCOMPARE(t.ctx.settings.comPortName, QStringLiteral("/dev/pts/7"));
@@ -382,7 +394,10 @@ void TestFrmSetComm::cancelWritesNothing()
     QVERIFY(!QFileInfo::exists(t.mySetup()));
 }
 
-void TestFrmSetComm::simulatedPortInUseIsChosen_data() { simulatedRows(); }
+void TestFrmSetComm::simulatedPortInUseIsChosen_data()
+{
+    simulatedRows();
+}
 
 void TestFrmSetComm::simulatedPortInUseIsChosen()
 {
@@ -399,7 +414,8 @@ void TestFrmSetComm::simulatedPortInUseIsChosen()
     FrmSetComm d(t.ctx, fake.source(comNames));
     d.show();
     // Listed, marked as the simulated radio, and selected as the port in use.
-    QCOMPARE(simulatedChoiceText(d), kSimulated + QStringLiteral("  (") + t.ctx.texts.text(22004) + QLatin1Char(')'));
+    QCOMPARE(simulatedChoiceText(d),
+             kSimulated + QStringLiteral("  (") + t.ctx.texts.text(22004) + QLatin1Char(')'));
     QVERIFY(simulatedChoiceSelected(d));
     QVERIFY(d.simulatedChosen());
     QCOMPARE(d.selectedComPort(), 0);
@@ -421,7 +437,10 @@ void TestFrmSetComm::simulatedPortInUseIsChosen()
     QVERIFY(!QFileInfo::exists(t.mySetup()));
 }
 
-void TestFrmSetComm::anotherPortReplacesSimulated_data() { simulatedRows(); }
+void TestFrmSetComm::anotherPortReplacesSimulated_data()
+{
+    simulatedRows();
+}
 
 void TestFrmSetComm::anotherPortReplacesSimulated()
 {
@@ -453,7 +472,10 @@ void TestFrmSetComm::anotherPortReplacesSimulated()
     }
 }
 
-void TestFrmSetComm::simulatedPortCanBeChosenAgain_data() { simulatedRows(); }
+void TestFrmSetComm::simulatedPortCanBeChosenAgain_data()
+{
+    simulatedRows();
+}
 
 void TestFrmSetComm::simulatedPortCanBeChosenAgain()
 {
@@ -461,7 +483,7 @@ void TestFrmSetComm::simulatedPortCanBeChosenAgain()
     GuiTestContext t;
     t.ctx.settings.comPort = 3;
     t.ctx.settings.comPortName = comNames ? QString() : QStringLiteral("/dev/ttyUSB0");
-    t.ctx.simulatedPort = kSimulated;   // running, but another port is in use
+    t.ctx.simulatedPort = kSimulated; // running, but another port is in use
     FakePorts fake;
     fake.add(QStringLiteral("COM3"), QStringLiteral("\\\\.\\COM3"));
     fake.add(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
@@ -471,7 +493,8 @@ void TestFrmSetComm::simulatedPortCanBeChosenAgain()
     QVERIFY(!simulatedChoiceSelected(d));
     if (comNames) {
         QVERIFY(option(d, 2)->isChecked());
-        QTest::mouseClick(d.findChild<QRadioButton *>(QStringLiteral("OptionSimulated")), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QRadioButton *>(QStringLiteral("OptionSimulated")),
+                          Qt::LeftButton);
     } else {
         QCOMPARE(d.selectedDevice(), QStringLiteral("/dev/ttyUSB0"));
         select(d, kSimulated);

@@ -1,9 +1,9 @@
 // The model dialog on real widgets: lists, the band following the model, the
 // new-document question and what a confirmed change sets.
-#include "support/gui_test_context.h"
-#include "radio_data/identity.h"
 #include "document/new_document.h"
+#include "radio_data/identity.h"
 #include "radio_data/ui/frm_model_info.h"
+#include "support/gui_test_context.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,8 +28,14 @@ private Q_SLOTS:
     void unknownBandShowsFirstEntry();
 
 private:
-    static QComboBox *combo(QDialog &d, const char *name) { return d.findChild<QComboBox *>(QLatin1String(name)); }
-    static void clickOk(QDialog &d) { QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("CommandOK")), Qt::LeftButton); }
+    static QComboBox *combo(QDialog &d, const char *name)
+    {
+        return d.findChild<QComboBox *>(QLatin1String(name));
+    }
+    static void clickOk(QDialog &d)
+    {
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("CommandOK")), Qt::LeftButton);
+    }
 };
 
 void TestFrmModelInfo::captionsAndLists()
@@ -77,7 +83,7 @@ void TestFrmModelInfo::bandFollowsModel()
     QFETCH(QString, model);
     QFETCH(QString, band);
     GuiTestContext t;
-    t.ctx.ws.band.setBandText(QStringLiteral("446 - 447 MHz"));   // start on another model
+    t.ctx.ws.band.setBandText(QStringLiteral("446 - 447 MHz")); // start on another model
     FrmModelInfo d(t.ctx);
     QCOMPARE(combo(d, "Combo1")->currentText(), QStringLiteral("KQ-M56T"));
     combo(d, "Combo1")->setCurrentText(model);
@@ -131,7 +137,7 @@ void TestFrmModelInfo::changeCancelledKeepsDocument()
     t.ctx.prompt.queueAnswer(QMessageBox::Cancel);
     clickOk(d);
     QVERIFY(!t.ctx.prompt.shown().isEmpty());
-    QVERIFY(!d.isVisible());   // closes whatever the answer
+    QVERIFY(!d.isVisible()); // closes whatever the answer
     QVERIFY(!d.newDocumentNeeded());
     QCOMPARE(t.ctx.ws.band.bandText, QStringLiteral("400 - 480 MHz"));
     QCOMPARE(t.ctx.ws.band.bandLow, 400);
@@ -195,7 +201,7 @@ void TestFrmModelInfo::foreignModelCodeBecomesKq517()
 void TestFrmModelInfo::unknownBandShowsFirstEntry()
 {
     GuiTestContext t;
-    t.ctx.ws.band.setBandCode(15);   // a code without a text
+    t.ctx.ws.band.setBandCode(15); // a code without a text
     QVERIFY(t.ctx.ws.band.bandText.isEmpty());
     FrmModelInfo d(t.ctx);
     QCOMPARE(d.shownBand(), QStringLiteral("400 - 480 MHz"));
