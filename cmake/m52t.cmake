@@ -1,23 +1,18 @@
-# Every tests/**/tst_*.cpp is one Qt Test executable registered with CTest,
-# built with the helper_*.cpp/.h of its folder (helpers of that folder alone;
-# shared helpers live in tests/support, built as libraries there). A test
-# links only the layer it includes: the shell, the windows, or the core (and
+# Every tests/**/tst_*.cpp is one Qt Test executable registered with CTest;
+# the helpers the tests share live in tests/support, built as libraries there
+# (the glob of test files is kept so that a new test needs no CMake edit). A
+# test links only the layer it includes: the shell, the windows, or the core (and
 # the simulated radio when it uses it), each with its support library.
 function(m52t_add_tests root)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${root}/tst_*.cpp)
   foreach(src ${tests})
     get_filename_component(name ${src} NAME_WE)
     get_filename_component(dir ${src} DIRECTORY)
-    file(GLOB helpers CONFIGURE_DEPENDS ${dir}/helper_*.cpp ${dir}/helper_*.h)
-    add_executable(${name} ${src} ${helpers})
+    add_executable(${name} ${src})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${name} PRIVATE ${root} ${dir})
 
-    set(text "")
-    foreach(file ${src} ${helpers})
-      file(READ ${file} content)
-      string(APPEND text "${content}")
-    endforeach()
+    file(READ ${src} text)
     if(text MATCHES "#include \"shell/")
       set(layer m52t_shell m52t_test_support_gui)
     elseif(text MATCHES "#include \"[a-z_]+/ui/" OR text MATCHES "#include \"support/(gui_test_context|fake_shell|modal_dialogs)\\.h\"")
