@@ -735,11 +735,8 @@ void FrmMain::startUp()
 
 void FrmMain::showNewDocument()
 {
-    captions();
-    loadTree();
-    openPage(QLatin1String(pages::kChannelGrid));
+    showDocument();
     showMainTxt();
-    arrangeCascade();
     Q_EMIT newDocumentShown();
 }
 

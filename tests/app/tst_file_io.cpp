@@ -2,6 +2,7 @@
 // stick): the old file stays as it was and the caller learns why.
 #include "app/file_io.h"
 #include "support/fail_target.h"
+#include "support/small_file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,23 +78,13 @@ void TestFileIo::failureKeepsOldFile()
 void TestFileIo::fullFileSystem()
 {
     // A real full file system, where the machine lets a test mount one.
-    QTemporaryDir mountPoint;
-    QProcess mount;
-    mount.start(QStringLiteral("mount"),
-                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
-    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit ||
-        mount.exitCode() != 0)
+    SmallFileSystem fs;
+    if (!fs.mounted())
         QSKIP("a tmpfs cannot be mounted here");
-    const auto unmount =
-        qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
-    const QString path = mountPoint.filePath(QStringLiteral("kept.dat"));
+    const QString path = fs.filePath(QStringLiteral("kept.dat"));
     const QByteArray old(8597, 'o');
     QVERIFY(writeFileAtomically(path, old));
-    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(1024, 'f')) == 1024) {}
-    filler.close();
+    QVERIFY(fs.fill());
 
     QString why;
     QVERIFY(!writeFileAtomically(path, QByteArray(8597, 'n'), &why));

@@ -1,6 +1,7 @@
 // m52t-cli on files: its verbs run in-process with captured output; a few
 // runs of the program itself check what a technician's script sees.
 #include "cli/cli_main.h"
+#include "support/small_file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -369,26 +370,16 @@ void TestCliOffline::fullDiskKeepsFiles()
     QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
     QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
 
-    QTemporaryDir mountPoint;
-    QProcess mount;
-    mount.start(QStringLiteral("mount"),
-                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                 QStringLiteral("size=64k"), QStringLiteral("tmpfs"), mountPoint.path()});
-    if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit ||
-        mount.exitCode() != 0)
+    SmallFileSystem fs;
+    if (!fs.mounted())
         QSKIP("a tmpfs cannot be mounted here");
-    const auto unmount =
-        qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint.path()}); });
-    const QString keptDat = mountPoint.filePath(QStringLiteral("kept.dat"));
-    const QString keptImg = mountPoint.filePath(QStringLiteral("kept.bin"));
+    const QString keptDat = fs.filePath(QStringLiteral("kept.dat"));
+    const QString keptImg = fs.filePath(QStringLiteral("kept.bin"));
     QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), keptDat}).code, 0);
     QVERIFY(QFile::copy(img, keptImg));
     const QByteArray oldDat = readAll(keptDat);
     const QByteArray oldImg = readAll(keptImg);
-    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    while (filler.write(QByteArray(1024, 'f')) == 1024) {}
-    filler.close();
+    QVERIFY(fs.fill());
 
     const QList<QStringList> runs = {
         {QStringLiteral("new"), QStringLiteral("-o"), keptDat},

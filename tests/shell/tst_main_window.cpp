@@ -1,8 +1,9 @@
 // The main window with real widgets: start-up, file commands and their
-// questions, the protected modes, a language switch, and reads and writes
-// through a simulated radio on a pseudo-terminal.
+// questions, damaged files and radios, the protected modes, a language
+// switch, and reads and writes through a simulated radio on a pseudo-terminal.
 #include "app/ui/app_context.h"
 #include "app/ui/frm_help.h"
+#include "channels/ui/channel_grid_model.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
@@ -27,6 +28,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -39,6 +41,20 @@
 
 using namespace m52t;
 using namespace m52t::gui;
+
+namespace {
+
+// A radio whose memory is the image of source, with the status byte a read
+// accepts.
+void loadRadio(sim::SimRadio &radio, Workspace &source)
+{
+    source.image.fillAll(0xFF);
+    encodeImage(source);
+    radio.memory().replace(0, RadioImage::kSize, source.image.toByteArray());
+    radio.memory()[0x0B0C] = 0;
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -58,6 +74,8 @@ private Q_SLOTS:
     void gridKeysRunChannelCommands();
     void lockModeBehindAccessCode();
     void unbuiltEntriesDisabled();
+    void garbageFileOpensWithOneMessage();
+    void readTellsOfDamagedReceive();
     void languageSwitchRecaptions();
     void readThroughSimulatedRadio();
     void writeReachesSimulatedRadio();
@@ -427,10 +445,7 @@ void TestMainWindow::readThroughSimulatedRadio()
     Workspace source;
     addChannel(source.doc.channels, source.band, 1, QStringLiteral("450"));
     addChannel(source.doc.channels, source.band, 17, QStringLiteral("451.125"));
-    source.image.fillAll(0xFF);
-    encodeImage(source);
-    radio.memory().replace(0, RadioImage::kSize, source.image.toByteArray());
-    radio.memory()[0x0B0C] = 0;
+    loadRadio(radio, source);
     sim::PtyLine line(radio);
     QString error;
     QVERIFY2(line.open(&error), qPrintable(error));
@@ -564,10 +579,7 @@ void TestMainWindow::portDialogReplacesSimulatedRadio()
     sim::SimRadio radio;
     Workspace source;
     addChannel(source.doc.channels, source.band, 1, QStringLiteral("450"));
-    source.image.fillAll(0xFF);
-    encodeImage(source);
-    radio.memory().replace(0, RadioImage::kSize, source.image.toByteArray());
-    radio.memory()[0x0B0C] = 0;
+    loadRadio(radio, source);
     sim::PtyLine line(radio);
     QString error;
     QVERIFY2(line.open(&error), qPrintable(error));
@@ -688,6 +700,86 @@ void TestMainWindow::helpInOwnWindow()
         QCOMPARE(help->currentPage().fileName(), QStringLiteral("index.html"));
         QVERIFY(help->isVisible());
     }
+}
+
+void TestMainWindow::garbageFileOpensWithOneMessage()
+{
+    // 8597 bytes that start with "V200" and hold garbage: 128 records, the
+    // model code with control characters.
+    QRandomGenerator random(4711);
+    QByteArray b(kDataFileSize, Qt::Uninitialized);
+    for (char &c : b)
+        c = char(random.bounded(256));
+    b.replace(0, 4, "V200");
+    b[4] = char(128);
+    b[5] = 0;
+    b.replace(8062, 7, QByteArray("\x01K\x1bQ\x7f\x05Z", 7));
+    QFile f(file("garbage.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok);
+    m_fileAnswers << file("garbage.dat");
+    QVERIFY(m_window->documents().fileOpen());
+    const int dropped = 128 - m_ctx->ws.doc.channels.count();
+    QVERIFY(dropped > 100);
+    const QStringList texts = m_ctx->prompt.shownTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(m_ctx->texts.text(9090).arg(dropped)),
+             qPrintable(texts.first()));
+    for (QChar c : m_window->windowTitle())
+        QVERIFY2(c.isPrint(), qPrintable(m_window->windowTitle()));
+
+    // The grid works: typing a frequency into a free row adds the channel.
+    auto *grid = qobject_cast<frmCommChInfo *>(m_window->page(QStringLiteral("frmCommChInfo")));
+    QVERIFY(grid);
+    int row = 0;
+    while (m_ctx->ws.doc.channels.byNumber(row + 1))
+        ++row;
+    QVERIFY(row < 16);
+    grid->gridView()->setFocus();
+    grid->gridView()->setCurrentIndex(grid->gridModel()->index(row, 1));
+    grid->gridView()->edit(grid->gridModel()->index(row, 1));
+    auto *edit = qobject_cast<QLineEdit *>(grid->activeEditor());
+    QVERIFY(edit);
+    QTest::keyClicks(edit, QStringLiteral("441"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(m_ctx->ws.doc.channels.byNumber(row + 1));
+    QCOMPARE(m_ctx->ws.doc.channels.byNumber(row + 1)->rxFre, QStringLiteral("44100000"));
+    QCOMPARE(m_ctx->prompt.unanswered(), 0);
+}
+
+void TestMainWindow::readTellsOfDamagedReceive()
+{
+    // A radio whose channels 3 and 20 hold RX FF FF FF FF in a used slot.
+    sim::SimRadio radio;
+    Workspace source;
+    for (int n : {1, 3, 20})
+        addChannel(source.doc.channels, source.band, n, QStringLiteral("450"));
+    loadRadio(radio, source);
+    radio.memory().replace(2 * 16, 4, QByteArray(4, char(0xFF)));
+    radio.memory().replace(19 * 16, 4, QByteArray(4, char(0xFF)));
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+    m_ctx->demoPort = line.devicePath();
+
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9004
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9009
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // the damaged channels
+    QSignalSpy shown(m_window->sessions(), &RadioSessions::readDocumentShown);
+    m_window->findChild<QAction *>(QStringLiteral("mnuReadFromRadio"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 60000);
+    line.stop();
+    const QStringList texts = m_ctx->prompt.shownTexts();
+    QCOMPARE(texts.size(), 3);
+    const QString positions = m_ctx->texts.text(9094).arg(1).arg(3) + QStringLiteral(", ") +
+        m_ctx->texts.text(9094).arg(2).arg(4);
+    QCOMPARE(texts.value(2), m_ctx->texts.text(9095).arg(positions));
+    QCOMPARE(m_ctx->ws.doc.channels.count(), 3); // a read keeps them
+    QCOMPARE(m_ctx->prompt.unanswered(), 0);
 }
 
 QTEST_MAIN(TestMainWindow)
