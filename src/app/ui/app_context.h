@@ -10,11 +10,15 @@
 #include "channels/channel_position.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
+#include "features/feature_editor.h"
 
 namespace m52t::gui {
 
 struct AppContext {
-    AppContext() : prompt(texts), editor(ws.doc, ws.band, settings.habits, prompt) {}
+    AppContext()
+        : prompt(texts), editor(ws.doc, ws.band, settings.habits, prompt),
+          features(ws.doc, ws.band, prompt)
+    {}
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
 
@@ -30,6 +34,8 @@ struct AppContext {
     Workspace ws;
     GuiPrompt prompt;
     ChannelEditor editor;
+    // The single write path for the settings pages.
+    FeatureEditor features;
     // The channel position the grid, the edit dialog and the channel
     // commands share.
     ChannelPosition channelPosition;
