@@ -1,9 +1,10 @@
 #include "app/ini_file.h"
 
+#include "app/file_io.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace m52t {
 
@@ -128,12 +129,8 @@ bool IniFile::save() const
     if (m_path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(m_lines.join(QLatin1String("\r\n")).toUtf8());
-    f.write("\r\n");
-    return f.commit();
+    return writeFileAtomically(m_path,
+                               m_lines.join(QLatin1String("\r\n")).toUtf8() + QByteArray("\r\n"));
 }
 
 bool IniFile::saveAs(const QString &path)

@@ -79,7 +79,8 @@ public:
         CliPrompt prompt(env.texts, *ctx.err);
         QFile f(in);
         if (!f.open(QIODevice::ReadOnly)) {
-            prompt.showText(9002, MessageIcon::Critical);
+            prompt.showTextWithDetail(9002, MessageIcon::Critical,
+                                      fileErrorDetail(in, f.errorString()));
             return ExitFailure;
         }
         const QByteArray bytes = f.readAll();

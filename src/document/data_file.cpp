@@ -234,14 +234,29 @@ bool parseDocument(const QByteArray &bytes, Document &doc)
     return true;
 }
 
+namespace {
+
+// "radio.dat" swaps its extension; any other name ("ab", "a.data") keeps it
+// and gets the companion's, so the companion always lands beside the file.
+bool hasThreeLetterExtension(const QString &dataFile)
+{
+    const QString name = QFileInfo(dataFile).fileName();
+    return name.size() >= 4 && name.at(name.size() - 4) == QLatin1Char('.') &&
+        !name.right(3).contains(QLatin1Char('.'));
+}
+
+} // namespace
+
 QString sideFilePath(const QString &dataFile)
 {
-    return replaceTail(dataFile, 3, QStringLiteral("NVD"));
+    return hasThreeLetterExtension(dataFile) ? replaceTail(dataFile, 3, QStringLiteral("NVD"))
+                                             : dataFile + QStringLiteral(".NVD");
 }
 
 QString companionTestDataPath(const QString &dataFile)
 {
-    return replaceTail(dataFile, 4, QStringLiteral(".ted"));
+    return hasThreeLetterExtension(dataFile) ? replaceTail(dataFile, 4, QStringLiteral(".ted"))
+                                             : dataFile + QStringLiteral(".ted");
 }
 
 SideRecord readSideFile(const QString &path)
@@ -403,7 +418,11 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     case ReadResult::WrongSize:
         prompt.showText(9033, MessageIcon::Exclamation);
         return OpenResult::WrongSize;
-    default: prompt.showText(9002, MessageIcon::Critical); return OpenResult::FileError;
+    default:
+        prompt.showTextWithDetail(
+            9002, MessageIcon::Critical,
+            fileErrorDetail(path, QStringLiteral("the file could not be read")));
+        return OpenResult::FileError;
     }
     copy.version = QLatin1String(kSoftwareVersion);
 
@@ -429,29 +448,87 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
     return OpenResult::Opened;
 }
 
+namespace {
+
+// A companion file as it was before a save, to put back when the data file
+// itself cannot be written.
+struct Previous {
+    QString path;
+    bool existed = false;
+    QByteArray bytes;
+};
+
+Previous remember(const QString &path)
+{
+    Previous p{path, false, {}};
+    QFile f(path);
+    if (QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly)) {
+        p.existed = true;
+        p.bytes = f.readAll();
+    }
+    return p;
+}
+
+void restore(const Previous &p)
+{
+    if (p.existed)
+        writeFileAtomically(p.path, p.bytes);
+    else
+        QFile::remove(p.path);
+}
+
+QString notRegularReason(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return QString();
+    return info.isDir() ? QStringLiteral("it is a folder, not a file")
+                        : QStringLiteral("it is a device or pipe, not a regular file");
+}
+
+} // namespace
+
 bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &path,
                   UserPrompt &prompt)
 {
     Workspace snap = ws;
     takeSnapshot(snap, settings);
-    QString failedPath, why;
-    const auto write = [&](const QString &target, const QByteArray &bytes) {
-        if (writeFileAtomically(target, bytes, &why))
-            return true;
-        failedPath = target;
+    const auto fail = [&](const QString &failedPath, const QString &why) {
+        // The message names the file the user chose; a companion that failed
+        // is named beside it.
+        QString detail = fileErrorDetail(path, why);
+        if (failedPath != path)
+            detail = fileErrorDetail(
+                path, QStringLiteral("%1 (%2)").arg(why, QDir::toNativeSeparators(failedPath)));
+        prompt.showTextWithDetail(9002, MessageIcon::Critical, detail);
         return false;
     };
-    bool ok = write(path, serializeDocument(snap.copy)) &&
-        write(sideFilePath(path), serializeSide(snap.copy.side));
-    if (ok && settings.factoryTestMode) {
+    // Nothing is written beside a target that cannot be a data file.
+    const QString refused = notRegularReason(path);
+    if (!refused.isEmpty())
+        return fail(path, refused);
+
+    // The companions go first and the data file last, whose rename commits
+    // the save: a save cut short never pairs a new data file with an old
+    // side file. When the data file fails, the companions are put back.
+    QVector<Previous> written;
+    QString why;
+    const QString side = sideFilePath(path);
+    written.append(remember(side));
+    if (!writeFileAtomically(side, serializeSide(snap.copy.side), &why))
+        return fail(side, why);
+    if (settings.factoryTestMode) {
         const QString ted = companionTestDataPath(path);
-        ok = saveTestDataFile(ted, snap.copy.fileTestData, &why);
-        if (!ok)
-            failedPath = ted;
+        written.append(remember(ted));
+        if (!saveTestDataFile(ted, snap.copy.fileTestData, &why)) {
+            restore(written.first());
+            return fail(ted, why);
+        }
     }
-    if (!ok) {
-        prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(failedPath, why));
-        return false;
+    if (!writeFileAtomically(path, serializeDocument(snap.copy), &why)) {
+        for (const Previous &p : written)
+            restore(p);
+        return fail(path, why);
     }
     ws.doc.identity = snap.doc.identity;
     ws.copy = snap.copy;

@@ -25,9 +25,11 @@ QByteArray serializeDocument(const Document &doc);
 // of doc stay. False for any other size.
 bool parseDocument(const QByteArray &bytes, Document &doc);
 
-// The side file of a data file: the last three characters replaced by "NVD".
+// The side file of a data file: a three-letter extension replaced by "NVD"
+// ("radio.dat" -> "radio.NVD"), else ".NVD" appended ("ab" -> "ab.NVD").
 QString sideFilePath(const QString &dataFile);
-// The factory test data companion: the last four characters replaced by ".ted".
+// The factory test data companion: a three-letter extension replaced by
+// "ted", else ".ted" appended.
 QString companionTestDataPath(const QString &dataFile);
 // A missing side file, or one not of 5 bytes, gives the defaults.
 SideRecord readSideFile(const QString &path);
@@ -68,6 +70,9 @@ OpenResult openDocument(Workspace &ws, const AppSettings &settings, const Versio
 // file in factory test mode). The write is atomic: a failure (#9002) never
 // leaves a truncated file, keeps the old snapshot, so the document still
 // counts as modified, and leaves CurrentFile and Untitled as they were.
+// The companions are written first and the data file last; when the data
+// file fails, the companions are restored. A path that exists and is not a
+// regular file is refused before anything is written.
 bool saveDocument(Workspace &ws, const AppSettings &settings, const QString &path,
                   UserPrompt &prompt);
 

@@ -4,8 +4,10 @@
 #include "support/fail_target.h"
 #include "support/small_file_system.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,10 @@ private Q_SLOTS:
     void failureKeepsOldFile_data();
     void failureKeepsOldFile();
     void fullFileSystem();
+    void nonRegularTargetsRefused_data();
+    void nonRegularTargetsRefused();
+    void strayTemporariesRemoved();
+    void permissionsAndLinks();
 
 private:
     QTemporaryDir m_dir;
@@ -90,6 +96,89 @@ void TestFileIo::fullFileSystem()
     QVERIFY(!writeFileAtomically(path, QByteArray(8597, 'n'), &why));
     QVERIFY2(why.contains(QStringLiteral("space")), qPrintable(why));
     QCOMPARE(readAll(path), old);
+}
+
+void TestFileIo::nonRegularTargetsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a file";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << "pipe"
+                          << "it is a device or pipe, not a regular file";
+#endif
+}
+
+void TestFileIo::nonRegularTargetsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("target"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(target));
+    else
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {target}), 0);
+    QString why;
+    QVERIFY(!writeFileAtomically(target, QByteArray(16, 'x'), &why));
+    QCOMPARE(why, reason);
+    QVERIFY(!QFileInfo(target).isFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("target")});
+}
+
+void TestFileIo::strayTemporariesRemoved()
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("radio.dat"));
+    const auto make = [&](const QString &name, int ageSeconds) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+        QVERIFY(f.flush()); // before the time is set: a later flush would renew it
+        const QDateTime when = QDateTime::currentDateTimeUtc().addSecs(-ageSeconds);
+        QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    make(QStringLiteral("radio.dat.m52t-Ab12Cd.part"), 3600); // an interrupted save
+    make(QStringLiteral("radio.dat.m52t-Fresh1.part"), 0);    // a save in progress elsewhere
+    make(QStringLiteral("other.dat.m52t-Ab12Cd.part"), 3600); // another file's
+    make(QStringLiteral("radio.dat.backup"), 3600);           // the user's own
+    QVERIFY(writeFileAtomically(path, QByteArray(5, 'n')));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left,
+             QStringList({QStringLiteral("other.dat.m52t-Ab12Cd.part"), QStringLiteral("radio.dat"),
+                          QStringLiteral("radio.dat.backup"),
+                          QStringLiteral("radio.dat.m52t-Fresh1.part")}));
+}
+
+void TestFileIo::permissionsAndLinks()
+{
+    const QTemporaryDir dir;
+    // A new file is readable by all; a replaced one keeps its permissions.
+    const QString fresh = dir.filePath(QStringLiteral("fresh.dat"));
+    QVERIFY(writeFileAtomically(fresh, "a"));
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+        QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QCOMPARE(QFile::permissions(fresh) & (readable | QFileDevice::WriteOther), readable);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QVERIFY(
+        QFile::setPermissions(fresh, ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser));
+    QVERIFY(writeFileAtomically(fresh, "b"));
+    QCOMPARE(QFile::permissions(fresh) & (readable | QFileDevice::WriteOther), ownerOnly);
+    QCOMPARE(readAll(fresh), QByteArray("b"));
+
+#ifdef Q_OS_UNIX
+    // A link is followed: the file it names gets the bytes, the link stays.
+    const QString real = dir.filePath(QStringLiteral("real.dat"));
+    const QString link = dir.filePath(QStringLiteral("link.dat"));
+    QVERIFY(writeFileAtomically(real, "old"));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(writeFileAtomically(link, "new"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(real), QByteArray("new"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestFileIo)

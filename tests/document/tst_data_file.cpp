@@ -9,7 +9,10 @@
 #include "support/scripted_prompt.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,6 +77,11 @@ private Q_SLOTS:
     void otherVersionOffersSwitch();
     void sideFileRules_data();
     void sideFileRules();
+    void companionNames_data();
+    void companionNames();
+    void companionsCommittedFirst();
+    void nonRegularTargetsRefused_data();
+    void nonRegularTargetsRefused();
     void modifiedTracking_data();
     void modifiedTracking();
     void failedSaveKeepsOldFileAndModified();
@@ -282,6 +290,146 @@ void TestDataFile::sideFileRules()
     QCOMPARE(ws.doc.side.version, QStringLiteral("V200"));
 }
 
+void TestDataFile::companionNames_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("ted");
+    QTest::newRow("three-letter extension") << "dir/radio.dat"
+                                            << "dir/radio.NVD"
+                                            << "dir/radio.ted";
+    QTest::newRow("upper-case extension") << "RADIO.DAT"
+                                          << "RADIO.NVD"
+                                          << "RADIO.ted";
+    QTest::newRow("no extension stays in its folder") << "dir/sub/ab"
+                                                      << "dir/sub/ab.NVD"
+                                                      << "dir/sub/ab.ted";
+    QTest::newRow("dot in the folder, none in the name") << "my.v2/ab"
+                                                         << "my.v2/ab.NVD"
+                                                         << "my.v2/ab.ted";
+    QTest::newRow("four-letter extension") << "a.data"
+                                           << "a.data.NVD"
+                                           << "a.data.ted";
+    QTest::newRow("two-letter extension") << "a.da"
+                                          << "a.da.NVD"
+                                          << "a.da.ted";
+    QTest::newRow("short name") << "ab"
+                                << "ab.NVD"
+                                << "ab.ted";
+}
+
+void TestDataFile::companionNames()
+{
+    QFETCH(QString, data);
+    QFETCH(QString, side);
+    QFETCH(QString, ted);
+    QCOMPARE(sideFilePath(data), side);
+    QCOMPARE(companionTestDataPath(data), ted);
+
+    // A save writes exactly the data file and its companions, in its folder.
+    const QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("save"));
+    const QString target = base + QLatin1Char('/') + data;
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    Workspace ws = sampleWorkspace();
+    ScriptedPrompt prompt;
+    m_settings.factoryTestMode = true;
+    const bool saved = saveDocument(ws, m_settings, target, prompt);
+    m_settings.factoryTestMode = false;
+    QVERIFY(saved);
+    QStringList files;
+    for (QDirIterator it(base, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        files << QDir(base).relativeFilePath(it.next());
+    files.sort();
+    QStringList expected{data, side, ted};
+    expected.sort();
+    QCOMPARE(files, expected);
+}
+
+void TestDataFile::companionsCommittedFirst()
+{
+    Workspace ws = sampleWorkspace();
+    ScriptedPrompt prompt;
+    m_settings.factoryTestMode = true;
+    ws.testData.bytes[0] = 1;
+    QVERIFY(saveDocument(ws, m_settings, path("pair.dat"), prompt));
+    const QByteArray oldData = readAll(path("pair.dat"));
+    const QByteArray oldSide = readAll(path("pair.NVD"));
+    const QByteArray oldTed = readAll(path("pair.ted"));
+
+    // The side file and the test data go first, the data file last.
+    ws.doc.side.alarmMode = 0;
+    ws.testData.bytes[0] = 2;
+    ws.doc.channels.at(0).txPower = 0;
+    {
+        const FailingWrites recorded(FailTarget::CommitFails, 0, QStringLiteral(".none"));
+        QVERIFY(saveDocument(ws, m_settings, path("pair.dat"), prompt));
+        QCOMPARE(recorded.paths(),
+                 QStringList({path("pair.NVD"), path("pair.ted"), path("pair.dat")}));
+    }
+    QVERIFY(readAll(path("pair.NVD")) != oldSide);
+
+    // When the data file fails, both companions are put back as they were.
+    QVERIFY(saveDocument(ws, m_settings, path("pair.dat"), prompt)); // the new state on disk
+    writeAll(path("pair.dat"), oldData);
+    writeAll(path("pair.NVD"), oldSide);
+    writeAll(path("pair.ted"), oldTed);
+    ws.doc.channels.at(0).txPower = 1;
+    prompt.clear();
+    {
+        const FailingWrites failing(FailTarget::FlushFails, 100, QStringLiteral(".dat"));
+        QVERIFY(!saveDocument(ws, m_settings, path("pair.dat"), prompt));
+    }
+    QCOMPARE(prompt.texts, QList<int>{9002});
+    QCOMPARE(readAll(path("pair.dat")), oldData);
+    QCOMPARE(readAll(path("pair.NVD")), oldSide);
+    QCOMPARE(readAll(path("pair.ted")), oldTed);
+
+    // Companions that did not exist before are removed again.
+    {
+        const FailingWrites failing(FailTarget::CommitFails, 0, QStringLiteral(".dat"));
+        QVERIFY(!saveDocument(ws, m_settings, path("fresh.dat"), prompt));
+    }
+    QVERIFY(!QFile::exists(path("fresh.dat")));
+    QVERIFY(!QFile::exists(path("fresh.NVD")));
+    QVERIFY(!QFile::exists(path("fresh.ted")));
+    m_settings.factoryTestMode = false;
+}
+
+void TestDataFile::nonRegularTargetsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a file";
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << "pipe"
+                          << "it is a device or pipe, not a regular file";
+#endif
+}
+
+void TestDataFile::nonRegularTargetsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("target.dat"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(target));
+    else
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {target}), 0);
+    Workspace ws = sampleWorkspace();
+    ScriptedPrompt prompt;
+    QVERIFY(!saveDocument(ws, m_settings, target, prompt));
+    QCOMPARE(prompt.texts, QList<int>{9002});
+    QCOMPARE(prompt.details.value(0),
+             QDir::toNativeSeparators(target) + QStringLiteral(": ") + reason);
+    // The target is what it was, and no companion was written beside it.
+    QVERIFY(!QFileInfo(target).isFile());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{QStringLiteral("target.dat")});
+}
+
 void TestDataFile::modifiedTracking_data()
 {
     QTest::addColumn<int>("change");
@@ -353,9 +501,12 @@ void TestDataFile::failedSaveKeepsOldFileAndModified()
         QVERIFY(!saveDocument(ws, m_settings, path("keep.dat"), prompt));
     }
     QCOMPARE(prompt.texts, QList<int>{9002});
+    // The side file goes first, so it is the one that meets the full disk;
+    // the message names the chosen file and, in parentheses, the companion.
     QCOMPARE(prompt.details.value(0),
              QDir::toNativeSeparators(path("keep.dat")) +
-                 QStringLiteral(": No space left on device"));
+                 QStringLiteral(": No space left on device (%1)")
+                     .arg(QDir::toNativeSeparators(path("keep.NVD"))));
     QCOMPARE(readAll(path("keep.dat")), old);
     QVERIFY(isModified(ws, m_settings));
 

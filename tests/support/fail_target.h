@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class FailTarget : public m52t::SaveTarget {
@@ -58,16 +59,26 @@ private:
     bool m_failed = false;
 };
 
-// Every atomic write of the scope goes through a FailTarget.
+// Every atomic write of the scope goes through a FailTarget; with a suffix,
+// only the writes to paths ending in it fail and the others go through.
+// paths() lists every path written in the scope, in order.
 class FailingWrites {
 public:
-    FailingWrites(FailTarget::Mode mode, qint64 passBytes)
+    FailingWrites(FailTarget::Mode mode, qint64 passBytes, const QString &onlySuffix = QString())
     {
-        m52t::setSaveTargetFactory([mode, passBytes](const QString &path) {
+        m52t::setSaveTargetFactory([this, mode, passBytes, onlySuffix](
+                                       const QString &path) -> std::unique_ptr<m52t::SaveTarget> {
+            m_paths.append(path);
+            if (!path.endsWith(onlySuffix))
+                return m52t::makeSaveFileTarget(path);
             return std::make_unique<FailTarget>(path, mode, passBytes);
         });
     }
     ~FailingWrites() { m52t::setSaveTargetFactory({}); }
+    const QStringList &paths() const { return m_paths; }
     FailingWrites(const FailingWrites &) = delete;
     FailingWrites &operator=(const FailingWrites &) = delete;
+
+private:
+    QStringList m_paths;
 };
