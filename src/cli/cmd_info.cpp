@@ -24,9 +24,12 @@ public:
     }
     int run(const QCommandLineParser &parser, CliContext &ctx) override
     {
+        RadioOptions options;
+        if (!radioOptions(parser, &options, *ctx.err))
+            return ExitUsage;
         CliEnv env;
         initEnv(env, ctx);
-        if (!runRadioSession(env, radioOptions(parser), SessionKind::RadioInfo, ctx))
+        if (!runRadioSession(env, options, SessionKind::RadioInfo, ctx))
             return ExitFailure;
         const RadioInfo &r = env.ws.radioInfo;
         const QString band = bandTextOf(r.bandCode);

@@ -30,9 +30,12 @@ public:
             *ctx.err << "m52t-cli read: give the data file to write with -o OUT.dat\n";
             return ExitUsage;
         }
+        RadioOptions options;
+        if (!radioOptions(parser, &options, *ctx.err))
+            return ExitUsage;
         CliEnv env;
         initEnv(env, ctx);
-        if (!runRadioSession(env, radioOptions(parser), SessionKind::Read, ctx))
+        if (!runRadioSession(env, options, SessionKind::Read, ctx))
             return ExitFailure;
         decodeImage(env.ws, env.settings.settingFlags);
         warnLoadReport(damagedReadChannels(env.ws.doc.channels), env.texts, *ctx.err, true);

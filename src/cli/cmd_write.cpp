@@ -27,7 +27,9 @@ public:
             *ctx.err << "m52t-cli write: give exactly one data file\n";
             return ExitUsage;
         }
-        const RadioOptions options = radioOptions(parser);
+        RadioOptions options;
+        if (!radioOptions(parser, &options, *ctx.err))
+            return ExitUsage;
         CliEnv env;
         initEnv(env, ctx);
         if (options.factory)

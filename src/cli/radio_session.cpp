@@ -3,6 +3,9 @@
 #include "link/serial_transport.h"
 
 #include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
 #include <unistd.h>
 
 namespace m52t::cli {
@@ -21,21 +24,31 @@ void addRadioOptions(QCommandLineParser &parser, bool forWrite)
         {QStringLiteral("factory"),
          QStringLiteral("Factory test mode for this run: the test data block 1FF0 goes "
                         "with the transfer (and the .ted file beside the data file).")});
+    parser.addOption({QStringLiteral("timeout"),
+                      QStringLiteral("Cancel the session when it has not ended after SECONDS "
+                                     "(default 120)."),
+                      QStringLiteral("SECONDS"), QStringLiteral("120")});
     if (forWrite)
         parser.addOption({QStringLiteral("accept-band-group"),
                           QStringLiteral("Write to a radio of another band of the same band group "
                                          "(answers OK to that question).")});
 }
 
-RadioOptions radioOptions(const QCommandLineParser &parser)
+bool radioOptions(const QCommandLineParser &parser, RadioOptions *options, QTextStream &err)
 {
-    RadioOptions o;
+    RadioOptions &o = *options;
+    bool ok = false;
+    o.timeoutSeconds = parser.value(QStringLiteral("timeout")).toInt(&ok);
+    if (!ok || o.timeoutSeconds < 1) {
+        err << "m52t-cli: --timeout takes a whole number of seconds above 0\n";
+        return false;
+    }
     o.port = parser.value(QStringLiteral("port"));
     o.password = parser.value(QStringLiteral("password"));
     o.factory = parser.isSet(QStringLiteral("factory"));
     o.acceptBandGroup = parser.optionNames().contains(QStringLiteral("accept-band-group")) &&
         parser.isSet(QStringLiteral("accept-band-group"));
-    return o;
+    return true;
 }
 
 CliLinkPrompt::CliLinkPrompt(const LanguageTexts &texts, QTextStream &err, bool acceptBandGroup)
@@ -89,7 +102,11 @@ bool CliLinkPrompt::askText(int textNumber, MessageIcon, PromptButtons)
                  QStringLiteral("\n(not confirmed: use --accept-band-group)"));
         return m_acceptBandGroup;
     }
-    line(message(textNumber));
+    // "Try again?" has nobody to answer it: say what happened instead.
+    if (textNumber == 9008)
+        line(QStringLiteral("Communication with the radio failed (answered no)"));
+    else
+        line(message(textNumber));
     return false;
 }
 
@@ -159,8 +176,20 @@ bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind,
                                                    : engine.startRadioInfo();
     if (!started)
         return false;
+    // A radio that keeps asking for resends would hold the session forever.
+    QTimer limit;
+    limit.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+        timedOut = true;
+        engine.cancel();
+    });
+    limit.start(std::chrono::seconds(options.timeoutSeconds));
     if (!done)
         loop.exec();
+    if (timedOut && result.end == LinkEngine::End::Cancelled)
+        *ctx.err << "m52t-cli: the session did not end within " << options.timeoutSeconds
+                 << " s and was cancelled (--timeout)\n";
     // The status flags a radio reported are remembered as the program does
     // at its end; failing that is no failure of the session.
     QString why;

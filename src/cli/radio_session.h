@@ -12,11 +12,15 @@ struct RadioOptions {
     QString password;
     bool factory = false;
     bool acceptBandGroup = false;
+    int timeoutSeconds = 120; // the session is cancelled after this long
 };
 
-// --port, --password, --factory and (for writes) --accept-band-group.
+// --port, --password, --factory, --timeout and (for writes)
+// --accept-band-group.
 void addRadioOptions(QCommandLineParser &parser, bool forWrite);
-RadioOptions radioOptions(const QCommandLineParser &parser);
+// False, with the reason on err, for an option value that cannot be used
+// (the verb exits with the usage code).
+bool radioOptions(const QCommandLineParser &parser, RadioOptions *options, QTextStream &err);
 
 // The command line never asks: the confirmation of the verb is the command
 // itself, a failure dialog counts as Cancel, the password dialog as Cancel,
@@ -52,8 +56,10 @@ private:
     bool m_quiet = false;
 };
 
-// Runs one session of the kind on the chosen port and waits for its end.
-// False when it did not start or did not succeed (the reason is on stderr).
+// Runs one session of the kind on the chosen port and waits for its end, at
+// most options.timeoutSeconds: then the session is cancelled (END sent, port
+// closed). False when it did not start or did not succeed (the reason is on
+// stderr).
 bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind, CliContext &ctx);
 
 } // namespace m52t::cli

@@ -23,8 +23,12 @@ public:
     explicit Busy(LinkEngine &e) : m_e(e) { ++m_e.m_busy; }
     ~Busy()
     {
-        if (--m_e.m_busy == 0 && m_e.m_portLost && m_e.m_kind != SessionKind::Idle)
+        if (--m_e.m_busy != 0 || m_e.m_kind == SessionKind::Idle)
+            return;
+        if (m_e.m_portLost)
             m_e.failPortLost();
+        else if (m_e.m_cancelPending)
+            m_e.finish(End::Cancelled);
     }
 
 private:
@@ -496,6 +500,17 @@ void LinkEngine::updateProgress(int address)
     }
 }
 
+void LinkEngine::cancel()
+{
+    if (m_kind == SessionKind::Idle || m_finishing)
+        return;
+    if (m_busy > 0) {
+        m_cancelPending = true;
+        return;
+    }
+    finish(End::Cancelled);
+}
+
 void LinkEngine::failPortLost()
 {
     if (m_finishing || m_kind == SessionKind::Idle)
@@ -522,8 +537,10 @@ void LinkEngine::finish(End end)
     m_testDataPending = false;
     m_rx.clear();
 
+    m_cancelPending = false;
+    // The connection was lost, not refused: its own message, with the reason.
     if (end == End::PortLost)
-        m_prompt.showTextWithDetail(9003, MessageIcon::Critical,
+        m_prompt.showTextWithDetail(9096, MessageIcon::Critical,
                                     QStringLiteral("The port %1 failed during the session: %2")
                                         .arg(m_transport.portName(), m_portDetail));
     // What the radio holds, for the bytes a later write sends back unchanged.

@@ -42,6 +42,7 @@ public:
         PasswordFailure, // "PassWord Failure!"
         PortLost,        // the port failed during the session
         VersionSwitch,   // the user accepted the version offer: start the paired program
+        Cancelled,       // cancel(): the user's Cancel or the command line's time limit
     };
 
     struct Result {
@@ -66,6 +67,11 @@ public:
     bool startRead();
     bool startWrite();
     bool startRadioInfo();
+
+    // Ends the running session at once: END is sent, the port closed, and
+    // the session reports Cancelled; a read leaves the document untouched.
+    // Inside a handler or a question it takes effect when that returns.
+    void cancel();
 
     void setFinishedHandler(std::function<void(const Result &)> handler)
     {
@@ -143,6 +149,7 @@ private:
 
     int m_busy = 0; // inside a handler or a question
     bool m_portLost = false;
+    bool m_cancelPending = false;
     QString m_portDetail;
     bool m_finishing = false;
 

@@ -124,6 +124,11 @@ void TestLinkEndToEnd::initTestCase()
     QFile::copy(QStringLiteral(M52T_ROOT_DIR "/Version.ini"),
                 m_dir.filePath(QStringLiteral("Version.ini")));
     m_texts.load(m_app + QStringLiteral("/language/english.ini"));
+    // The data file the write rows send.
+    QCOMPARE(
+        cli({QStringLiteral("new"), QStringLiteral("-o"), m_dir.filePath(QStringLiteral("w.dat"))})
+            .exitCode,
+        0);
 }
 
 CliRun TestLinkEndToEnd::cli(const QStringList &args)
@@ -312,11 +317,13 @@ void TestLinkEndToEnd::cliFaults_data()
 
     const QString out = m_dir.filePath(QStringLiteral("fault.dat"));
     const QStringList read = {QStringLiteral("read"), QStringLiteral("-o"), out};
-    QTest::newRow("silent radio") << QStringList{"--silent"} << read << 1 << QString() << 9008;
+    // Nobody answers "Try again?" on the command line: it says so.
+    const QString answeredNo = QStringLiteral("Communication with the radio failed (answered no)");
+    QTest::newRow("silent radio") << QStringList{"--silent"} << read << 1 << answeredNo << 0;
     QTest::newRow("no identify") << QStringList{"--no-identify"} << QStringList{"info"} << 1
-                                 << QString() << 9008;
+                                 << answeredNo << 0;
     QTest::newRow("block lost for good")
-        << QStringList{"--drop-block", "0x0200:all"} << read << 1 << QString() << 9008;
+        << QStringList{"--drop-block", "0x0200:all"} << read << 1 << answeredNo << 0;
     QTest::newRow("block lost three times")
         << QStringList{"--drop-block", "0x0200:3"} << read << 0 << QString() << 9009;
     QTest::newRow("garbled twice")
@@ -338,7 +345,17 @@ void TestLinkEndToEnd::cliFaults_data()
     QTest::newRow("firmware of another version")
         << QStringList{"--firmware", "V210"} << read << 1 << "V2.10" << 0;
     QTest::newRow("cable pulled") << QStringList{"--hangup-block", "0x0300"} << read << 1
-                                  << "failed during the session" << 9003;
+                                  << "failed during the session" << 9096;
+    // A radio that answers 0A to one block for good: only the time limit ends it.
+    const QStringList write = {QStringLiteral("write"), m_dir.filePath(QStringLiteral("w.dat"))};
+    QTest::newRow("endless 0A, --timeout 2")
+        << QStringList{"--resend-block", "0x0020:all"} << (write + QStringList{"--timeout", "2"})
+        << 1 << "did not end within 2 s and was cancelled" << 0;
+    QTest::newRow("--timeout 0") << QStringList{} << (read + QStringList{"--timeout", "0"}) << 2
+                                 << "--timeout takes" << 0;
+    QTest::newRow("--timeout not a number")
+        << QStringList{} << (write + QStringList{"--timeout", "soon"}) << 2 << "--timeout takes"
+        << 0;
 }
 
 void TestLinkEndToEnd::cliFaults()
@@ -473,7 +490,7 @@ void TestLinkEndToEnd::engineCablePulled()
     line.stop();
     QCOMPARE(result.end, LinkEngine::End::PortLost);
     QVERIFY(!prompt.asked.contains(9008)); // the hang-up is seen at once, not as silence
-    QCOMPARE(prompt.texts.last(), 9003);
+    QCOMPARE(prompt.texts.last(), 9096);
     QVERIFY(prompt.details.last().contains(line.devicePath()));
     QVERIFY(!transport.isOpen());
     QCOMPARE(ws.doc.identity.modelCode, QStringLiteral("unchanged"));

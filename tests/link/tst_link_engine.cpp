@@ -119,6 +119,9 @@ private Q_SLOTS:
     void factoryTestDataBudget();
     void factoryTestDataResendRequest();
     void radioInfo();
+    void cancelEndsAtOnce_data();
+    void cancelEndsAtOnce();
+    void cancelInsideAQuestion();
     void radioInfoFailureRetryStartsOver();
     void radioInfoHandshakeFailure();
     void portDoesNotOpen();
@@ -662,6 +665,80 @@ void TestLinkEngine::radioInfo()
     QVERIFY(r.prompt.texts.isEmpty());
 }
 
+void TestLinkEngine::cancelEndsAtOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("endless"); // the radio answers 0A to block 0020 for good
+    QTest::newRow("write answered 0A forever") << int(SessionKind::Write) << true;
+    QTest::newRow("write part-way") << int(SessionKind::Write) << false;
+    QTest::newRow("read part-way") << int(SessionKind::Read) << false;
+    QTest::newRow("radio information part-way") << int(SessionKind::RadioInfo) << false;
+}
+
+void TestLinkEngine::cancelEndsAtOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, endless);
+    Rig r;
+    if (endless)
+        r.radio().faults().resendBlock[0x0020] = sim::kAlways;
+    r.ws.doc.identity.modelCode = QStringLiteral("unchanged");
+    const bool started = kind == int(SessionKind::Read) ? r.engine.startRead()
+        : kind == int(SessionKind::Write)               ? r.engine.startWrite()
+                                                        : r.engine.startRadioInfo();
+    QVERIFY(started);
+    // Well into the transfer (each reply is one event).
+    r.clock.run(endless ? 3000 : kind == int(SessionKind::RadioInfo) ? 12 : 40);
+    QVERIFY(r.engine.isActive());
+    const int sent = r.transport.frames.size();
+    r.engine.cancel();
+    QCOMPARE(r.results.size(), 1);
+    QCOMPARE(r.results.first().end, End::Cancelled);
+    QVERIFY(!r.engine.isActive());
+    QVERIFY(!r.transport.isOpen());
+    // END went out, and nothing after it.
+    QCOMPARE(r.transport.frames.size(), sent + 1);
+    QCOMPARE(r.transport.frames.last(), buildEnd().frame);
+    r.clock.run();
+    QCOMPARE(r.transport.frames.size(), sent + 1);
+    QCOMPARE(r.results.size(), 1);
+    QCOMPARE(r.prompt.progressOpens, r.prompt.progressCloses);
+    QVERIFY(r.prompt.texts.isEmpty()); // no message: the user asked for it
+    QVERIFY(!r.prompt.asked.contains(9008));
+    if (kind != int(SessionKind::Write)) {
+        // A cancelled read leaves the document and the remembered radio alone.
+        QCOMPARE(r.ws.doc.identity.modelCode, QStringLiteral("unchanged"));
+        QVERIFY(r.ws.lastRead.toByteArray() != r.radio().memory().left(RadioImage::kSize));
+    }
+    // A cancel with no session does nothing; the next session runs.
+    r.engine.cancel();
+    QCOMPARE(r.results.size(), 1);
+    r.results.clear();
+    r.radio().faults().resendBlock.clear();
+    QCOMPARE(r.read(), End::Success);
+}
+
+void TestLinkEngine::cancelInsideAQuestion()
+{
+    // Cancel while the failure question is open (its dialog runs the event
+    // loop): the session ends when the question returns, whatever the answer.
+    Rig r;
+    r.radio().faults().dropBlock[0x0100] = sim::kAlways;
+    r.prompt.setAnswer(9008, true); // "Retry" again and again
+    bool cancelled = false;
+    r.prompt.onAsk = [&](int number) {
+        if (number == 9008 && !cancelled) {
+            cancelled = true;
+            r.engine.cancel();
+            QVERIFY(r.engine.kind() != SessionKind::Idle); // not inside the question
+        }
+    };
+    QCOMPARE(r.read(), End::Cancelled);
+    QCOMPARE(r.prompt.asked.count(9008), 1);
+    QCOMPARE(r.transport.frames.last(), buildEnd().frame);
+    QVERIFY(!r.transport.isOpen());
+}
+
 void TestLinkEngine::radioInfoFailureRetryStartsOver()
 {
     Rig r;
@@ -741,7 +818,8 @@ void TestLinkEngine::portLostMidSession()
         : kind == int(SessionKind::Write)          ? r.write()
                                                    : r.info();
     QCOMPARE(end, End::PortLost);
-    QCOMPARE(r.prompt.texts.last(), 9003);
+    // The connection was lost, which is no "cannot open the port".
+    QCOMPARE(r.prompt.texts.last(), 9096);
     QVERIFY(r.prompt.details.last().contains("failed during the session"));
     QVERIFY(!r.prompt.asked.contains(9008));
     QVERIFY(!r.transport.isOpen());

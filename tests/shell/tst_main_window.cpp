@@ -28,6 +28,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void languageSwitchRecaptions();
     void readThroughSimulatedRadio();
     void writeReachesSimulatedRadio();
+    void cancelEndsEndlessWrite_data();
+    void cancelEndsEndlessWrite();
     void demoRadioIsReadable();
     void demoRadioLeavesNoTemporaryFiles();
     void statusTextsFollowLanguage();
@@ -497,6 +501,61 @@ void TestMainWindow::writeReachesSimulatedRadio()
     // Channel 5 lives in slot 5: 436.125 MHz is 02 99 79 54.
     QCOMPARE(radio.memory().mid(0x40, 4), QByteArray("\x02\x99\x79\x54", 4));
     QCOMPARE(radio.memory().mid(0x0B00, 5), QByteArray("KQ517"));
+    QCOMPARE(unanswered(), 0);
+}
+
+void TestMainWindow::cancelEndsEndlessWrite_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::newRow("write answered 0A forever") << true;
+    QTest::newRow("read at 9600 baud, cancelled part-way") << false;
+}
+
+void TestMainWindow::cancelEndsEndlessWrite()
+{
+    // A radio that asks for block 0020 again and again: only Cancel ends the
+    // write. A read at the real speed is still running when Cancel comes.
+    QFETCH(bool, write);
+    sim::SimRadio radio;
+    radio.faults().resendBlock[0x0020] = sim::kAlways;
+    sim::PtyLine line(radio);
+    line.setPaced(!write);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+    m_ctx->demoPort = line.devicePath();
+    m_ctx->editor.setCellData(0, 5, ColRxFre, QStringLiteral("436.125"));
+    const QByteArray before = serializeDocument(m_ctx->ws.doc);
+
+    m_ctx->prompt.queueAnswer(QMessageBox::Ok); // #9004 or #9005
+    QSignalSpy ended(m_window->sessions(), &RadioSessions::sessionEnded);
+    action(write ? "mnuWriteToRadio" : "mnuReadFromRadio")->trigger();
+    QPointer<QDialog> progress;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (progress = m_window->findChild<QDialog *>(QStringLiteral("FrmProgress"))) &&
+            progress->isVisible(),
+        20000);
+    // Let the radio repeat its request a while, then press Cancel.
+    QTest::qWait(1500);
+    QVERIFY(progress);
+    auto *cancel = progress->findChild<QPushButton *>(QStringLiteral("CommandCancel"));
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), m_ctx->texts.text(9018));
+    cancel->click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    QVERIFY(!ended.at(0).at(1).toBool());
+    QTRY_VERIFY(!progress); // the window closed
+    QTest::qWait(200);      // END crosses the line
+    line.stop();            // the radio's thread ends: its log can be read
+    const QStringList log = radio.commandLog();
+    if (write)
+        QVERIFY(log.count(QStringLiteral("W0020")) > 2);
+    else
+        QVERIFY(!log.contains(QStringLiteral("R0AF0")));
+    QCOMPARE(log.last(), QStringLiteral("END"));
+    // No failure question, no message: the user asked for it.
+    QCOMPARE(m_ctx->prompt.shownTexts().size(), 1);
+    QCOMPARE(serializeDocument(m_ctx->ws.doc), before);
     QCOMPARE(unanswered(), 0);
 }
 

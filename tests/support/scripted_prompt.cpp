@@ -30,6 +30,8 @@ bool ScriptedPrompt::askText(int textNumber, MessageIcon, PromptButtons buttons)
 {
     asked << textNumber;
     askedButtons << buttons;
+    if (onAsk)
+        onAsk(textNumber);
     return answerFor(textNumber);
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class ScriptedPrompt : public m52t::LinkPrompt {
 public:
@@ -18,6 +19,9 @@ public:
     void setAnswer(int textNumber, bool yes) { m_standing.insert(textNumber, yes); }
     bool defaultAnswer = false;
     QString passwordEntry; // what the password dialog returns; null: Cancel
+    // Runs when a numbered question is asked, before it is answered: what a
+    // user does while the dialog is open.
+    std::function<void(int textNumber)> onAsk;
 
     // ---- UserPrompt and LinkPrompt ----
     void showText(int textNumber, m52t::MessageIcon icon) override;

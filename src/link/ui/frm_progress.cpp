@@ -1,11 +1,13 @@
 #include "link/ui/frm_progress.h"
 #include "app/ui/app_context.h"
+#include "app/ui/widget_helpers.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace m52t::gui {
@@ -33,14 +35,27 @@ FrmProgress::FrmProgress(AppContext &ctx, Direction direction, QWidget *parent)
     m_bar->setAccessibleName(windowTitle());
     m_bar->setMinimumWidth(320);
 
+    // A radio that keeps asking for resends, or a cable that half works,
+    // would otherwise hold the window open for good.
+    m_cancel = newPushButton(this, QStringLiteral("CommandCancel"), t.text(9018));
+    m_cancel->setAutoDefault(false);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_cancel->setEnabled(false);
+        Q_EMIT cancelRequested();
+    });
+
     auto *row = new QHBoxLayout;
     row->addWidget(m_label1);
     row->addWidget(m_label2);
     row->addStretch();
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(m_bar);
+    layout->addLayout(buttons);
     setAccessibleName(windowTitle());
 }
 

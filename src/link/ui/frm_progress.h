@@ -1,12 +1,13 @@
 #pragma once
 // The progress window of a read or write session. It never blocks: the
-// session shows it with open() and keeps running on the event loop; the user
-// cannot close it (no buttons, Escape and the close box do nothing) until the
-// session ends and calls finish().
+// session shows it with open() and keeps running on the event loop. Escape and
+// the close box do nothing; Cancel (CommandCancel) asks the session to end at
+// once, which then calls finish().
 #include <QDialog>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace m52t::gui {
 
@@ -38,6 +39,8 @@ Q_SIGNALS:
     // The window has been shown for the first time: the session starts its
     // conversation with the radio.
     void loaded();
+    // Cancel was pressed: the session ends at once.
+    void cancelRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -47,7 +50,8 @@ private:
     Direction m_direction;
     QLabel *m_label1;
     QLabel *m_label2;
-    QProgressBar *m_bar; // ProgressBar1
+    QProgressBar *m_bar;      // ProgressBar1
+    QPushButton *m_cancel;    // CommandCancel
     bool m_finished = false;
     bool m_loaded = false;
 };

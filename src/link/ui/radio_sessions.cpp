@@ -184,6 +184,7 @@ void RadioSessions::progressOpened(SessionKind kind)
                                                             : FrmProgress::Direction::Read,
                                  m_hooks.dialogParent ? m_hooks.dialogParent() : nullptr);
     m_progress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_progress, &FrmProgress::cancelRequested, this, [this] { m_engine.cancel(); });
     m_progress->open();
 }
 

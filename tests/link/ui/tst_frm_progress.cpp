@@ -47,8 +47,21 @@ void TestFrmProgress::captions()
     QCOMPARE(bar->maximum(), 100);
     QCOMPARE(bar->value(), 0);
     QVERIFY(!bar->accessibleName().isEmpty());
-    QVERIFY(d.findChildren<QAbstractButton *>().isEmpty());
+    // One button: Cancel, which asks the session to end; the window stays
+    // until the session has ended.
+    const auto buttons = d.findChildren<QAbstractButton *>();
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->objectName(), QStringLiteral("CommandCancel"));
+    QCOMPARE(buttons.first()->text(), t.ctx.texts.text(9018));
     QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+    d.open();
+    QSignalSpy cancel(&d, &FrmProgress::cancelRequested);
+    buttons.first()->click();
+    QCOMPARE(cancel.count(), 1);
+    QVERIFY(d.isVisible());
+    QVERIFY(!buttons.first()->isEnabled()); // once is enough
+    d.finish(false);
+    QVERIFY(!d.isVisible());
 }
 
 void TestFrmProgress::percentUpTo99()
