@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,9 +114,21 @@ void TestCliOffline::newWritesADataFile_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("bandCode");
     QTest::addColumn<QString>("rx");
-    QTest::newRow("default") << QString() << 0 << "440.00000";
-    QTest::newRow("KQ-M56T") << "KQ-M56T" << 4 << "446.50000";
-    QTest::newRow("KQ-M21T") << "KQ-M21T" << 8 << "155.00000";
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("side");
+    QTest::newRow("default") << QString() << 0 << "440.00000"
+                             << "new-0.dat"
+                             << "new-0.NVD";
+    QTest::newRow("KQ-M56T") << "KQ-M56T" << 4 << "446.50000"
+                             << "new-4.dat"
+                             << "new-4.NVD";
+    QTest::newRow("KQ-M21T") << "KQ-M21T" << 8 << "155.00000"
+                             << "new-8.dat"
+                             << "new-8.NVD";
+    // The side file stays in the data file's folder.
+    QTest::newRow("name without extension") << QString() << 0 << "440.00000"
+                                            << "sub/ab"
+                                            << "sub/ab.NVD";
 }
 
 void TestCliOffline::newWritesADataFile()
@@ -123,7 +136,10 @@ void TestCliOffline::newWritesADataFile()
     QFETCH(QString, model);
     QFETCH(int, bandCode);
     QFETCH(QString, rx);
-    const QString out = file(QStringLiteral("new-%1.dat").arg(bandCode));
+    QFETCH(QString, name);
+    QFETCH(QString, side);
+    const QString out = file(name);
+    QDir().mkpath(QFileInfo(out).absolutePath());
     QStringList args{QStringLiteral("new"), QStringLiteral("-o"), out};
     if (!model.isEmpty())
         args << QStringLiteral("--model") << model;
@@ -136,7 +152,8 @@ void TestCliOffline::newWritesADataFile()
     QCOMPARE(int(quint8(b[4])), 1);
     QCOMPARE(b.mid(8062, 5), QByteArray("KQ517"));
     QCOMPARE(int(quint8(b[8069])), bandCode);
-    QCOMPARE(readAll(out.left(out.size() - 3) + QStringLiteral("NVD")).size(), 5);
+    QCOMPARE(readAll(file(side)).size(), 5);
+    QVERIFY(!QFile::exists(file(QStringLiteral("subNVD"))));
     const QJsonObject doc =
         QJsonDocument::fromJson(cli({QStringLiteral("show"), out, QStringLiteral("--json")}).out)
             .object();
@@ -321,6 +338,18 @@ void TestCliOffline::refusedInputs_data()
     QTest::newRow("new into a missing folder")
         << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@badout")} << 1
         << "no/such/folder/out.dat";
+    QTest::newRow("decode of a missing image")
+        << QStringList{QStringLiteral("decode"), QStringLiteral("@missing"), QStringLiteral("-o"),
+                       QStringLiteral("@out")}
+        << 1 << "nope.dat: ";
+    QTest::newRow("new onto a folder")
+        << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@folder")} << 1
+        << "folder.dat: it is a folder, not a file";
+#ifdef Q_OS_UNIX
+    QTest::newRow("new onto a pipe")
+        << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@pipe")} << 1
+        << "pipe.dat: it is a device or pipe, not a regular file";
+#endif
     QTest::newRow("new without output") << QStringList{QStringLiteral("new")} << 2 << "usage";
     QTest::newRow("new of an unknown model")
         << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@out"),
@@ -353,12 +382,23 @@ void TestCliOffline::refusedInputs()
             a = file(QStringLiteral("out.dat"));
         else if (a == QLatin1String("@badout"))
             a = file(QStringLiteral("no/such/folder/out.dat"));
+        else if (a == QLatin1String("@folder")) {
+            a = file(QStringLiteral("folder.dat"));
+            QDir().mkpath(a);
+        } else if (a == QLatin1String("@pipe")) {
+            a = file(QStringLiteral("pipe.dat"));
+            if (!QFileInfo::exists(a))
+                QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {a}), 0);
+        }
     }
     const Result r = cliProcess(args);
     QCOMPARE(r.code, code);
     QVERIFY(!r.err.isEmpty());
     QVERIFY2(r.err.contains(message.toUtf8()), r.err.constData());
     QVERIFY(!QFile::exists(file(QStringLiteral("out.dat"))));
+    // Nothing was written beside a refused target.
+    QVERIFY(!QFile::exists(file(QStringLiteral("folder.NVD"))));
+    QVERIFY(!QFile::exists(file(QStringLiteral("pipe.NVD"))));
 }
 
 void TestCliOffline::fullDiskKeepsFiles()
