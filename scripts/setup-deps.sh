@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the Debian 12 packages the build and the tests need; silent and
-# quick when they are all there already.
+# quick when they are all there already. M52T_EXTRA_PACKAGES adds more (the
+# fuzz script's clang).
 set -e
-PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-serialport-dev xvfb xauth fonts-dejavu-core fonts-wqy-microhei poppler-utils"
+PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-serialport-dev xvfb xauth fonts-dejavu-core fonts-wqy-microhei poppler-utils ${M52T_EXTRA_PACKAGES:-}"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -2,6 +2,7 @@
 #include "channels/freq_rules.h"
 #include "channels/tone_list.h"
 #include "cli/cli_support.h"
+#include "cli/show_format.h"
 #include "document/data_file.h"
 #include "document/workspace.h"
 #include "radio_data/identity.h"
@@ -77,6 +78,8 @@ const char *const kAlertNames[] = {
     "alarmRxTime", "alarmChannelSelect", "emergencyGroup", "emergencyChannel", "alarmCycle"};
 const char *const kKeyNames[] = {
     "longPressTime", "alarmLongPressTime", "pf1Long", "pf1Short", "pf2Long", "pf2Short"};
+
+} // namespace
 
 QJsonObject documentJson(const Workspace &ws)
 {
@@ -154,6 +157,8 @@ QJsonObject documentJson(const Workspace &ws)
     return root;
 }
 
+namespace {
+
 QString jsonScalar(const QJsonValue &v)
 {
     if (v.isString())
@@ -176,6 +181,8 @@ void printSection(QTextStream &out, const QString &title, const QJsonObject &o)
         out << "  " << qSetFieldWidth(20) << Qt::left << it.key() << qSetFieldWidth(0) << " "
             << jsonScalar(it.value()) << "\n";
 }
+
+} // namespace
 
 void printText(QTextStream &out, const QJsonObject &doc)
 {
@@ -229,8 +236,6 @@ void printText(QTextStream &out, const QJsonObject &doc)
     for (const QJsonValue &p : doc[QStringLiteral("testFrequencies")].toArray())
         out << "  " << i++ << ": " << jsonScalar(p) << "\n";
 }
-
-} // namespace
 
 class ShowCommand : public Command {
 public:
