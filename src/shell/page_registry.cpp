@@ -3,6 +3,7 @@
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "features/ui/frm_alert.h"
 #include "features/ui/frm_scan.h"
 #include "link/demo_radio.h"
 #include "shell/main_window.h"
@@ -23,6 +24,9 @@ void registerPages(FrmMain &window)
         [](AppContext &ctx, Shell &shell) -> Page * { return new FrmCHInfoEdit(ctx, shell); });
     window.registerPage(QLatin1String(pages::kScan), [](AppContext &ctx, Shell &shell) -> Page * {
         return new FrmScan(ctx, shell);
+    });
+    window.registerPage(QLatin1String(pages::kAlert), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmAlert(ctx, shell);
     });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
