@@ -110,7 +110,7 @@ void FrmAlert::buildUi()
     int row = 0;
     for (int i : order) {
         fields->addWidget(m_labels[i], row, 0);
-        fields->addWidget(i == AlarmType ? m_shownType : m_combos[i], row, 1, Qt::AlignLeft);
+        fields->addWidget(i == AlarmType ? m_shownType : m_combos[i], row, 1);
         ++row;
     }
 

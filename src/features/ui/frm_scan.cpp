@@ -131,7 +131,7 @@ void FrmScan::buildUi()
         else if (i == Priority2Group)
             fields->addWidget(channelRow(Priority2Group, 1), row, 1);
         else
-            fields->addWidget(m_combos[i], row, 1, Qt::AlignLeft);
+            fields->addWidget(m_combos[i], row, 1);
         ++row;
     }
     fields->addWidget(m_entryTone, row, 1);
