@@ -195,6 +195,13 @@ void TestFrmAlert::emptyingMemoryRemovesIt()
     f.ctx.features.codeMemoriesEdited();
     QCOMPARE(Fixture::items(f.combo(2)), (QStringList{"M1", "M4", "M9"}));
     QCOMPARE(f.combo(2)->currentText(), QStringLiteral("M1"));
+
+    // Told only that the memories changed, the page still stores what it
+    // shows: memory 1 gone, M4 is shown and stored.
+    f.fillMemory(1, QString());
+    f.page->codeMemoriesChanged();
+    QCOMPARE(Fixture::items(f.combo(2)), (QStringList{"M4", "M9"}));
+    QCOMPARE(int(f.alert().alarmIdCode), 4);
 }
 
 void TestFrmAlert::idCodeTypePicks()

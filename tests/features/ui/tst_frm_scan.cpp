@@ -1,6 +1,7 @@
 // The scan page with real widgets: its lists in both languages, what it
 // stores when it opens, its enabling, the priority channel lists following
 // the channels, the link to the keys, lock mode, Enter, names and help.
+#include "channels/channel_commands.h"
 #include "channels/channel_fields.h"
 #include "features/feature_editor.h"
 #include "features/ui/frm_scan.h"
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void noChannelsGivesEmptyGroupLists();
     void deletingLastChannelOfGroup();
     void newChannelJoinsGroupLists();
+    void channelCommandsReshow_data();
+    void channelCommandsReshow();
     void revertNotOfferedStoresFirst();
     void timesOutOfRangeStoreFirst_data();
     void timesOutOfRangeStoreFirst();
@@ -226,6 +229,47 @@ void TestFrmScan::newChannelJoinsGroupLists()
     QCOMPARE(int(f.scan().priority1Group), 7);
     QCOMPARE(int(f.scan().priority1Channel), 2);
     QCOMPARE(Fixture::items(f.combo(3)), QStringList{"2"});
+}
+
+void TestFrmScan::channelCommandsReshow_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("position"); // in group 2
+    QTest::addColumn<QStringList>("positions");
+    QTest::addColumn<int>("storedPosition");
+    // Channels 1, 17 and 20; priority channel 1 is channel 20 (group 2,
+    // position 4). A reference is not renumbered with its channel: when its
+    // number is gone it moves to the lowest channel of the group.
+    QTest::newRow("move down") << int(ChannelCommand::MoveDown) << 4 << QStringList{"1", "5"} << 1;
+    QTest::newRow("insert above") << int(ChannelCommand::Insert) << 1 << QStringList{"2", "5"} << 2;
+    QTest::newRow("delete") << int(ChannelCommand::Delete) << 4 << QStringList{"1"} << 1;
+    QTest::newRow("delete another") << int(ChannelCommand::Delete) << 1 << QStringList{"4"} << 4;
+}
+
+void TestFrmScan::channelCommandsReshow()
+{
+    QFETCH(int, command);
+    QFETCH(int, position);
+    QFETCH(QStringList, positions);
+    QFETCH(int, storedPosition);
+    Fixture f;
+    f.put({1, 17, 20});
+    f.plainScan();
+    f.scan().priorityMode = 1;
+    f.scan().priority1Group = 2;
+    f.scan().priority1Channel = 4;
+    f.ctx.settings.habits.deleteNoPrompt = true;
+    f.ctx.settings.habits.deleteShift = false;
+    f.open();
+    QCOMPARE(Fixture::items(f.combo(3)), (QStringList{"1", "4"}));
+    ChannelClipboard clipboard;
+    ChannelCommands commands(f.ctx.ws.doc, f.ctx.editor, f.ctx.settings, clipboard, nullptr);
+    commands.run(ChannelCommand(command), 1, position);
+    QCOMPARE(Fixture::items(f.combo(2)), (QStringList{"1", "2"}));
+    QCOMPARE(Fixture::items(f.combo(3)), positions);
+    QCOMPARE(int(f.scan().priority1Group), 2);
+    QCOMPARE(int(f.scan().priority1Channel), storedPosition);
+    QCOMPARE(f.combo(3)->currentText(), QString::number(storedPosition));
 }
 
 void TestFrmScan::revertNotOfferedStoresFirst()
