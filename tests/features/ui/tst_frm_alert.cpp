@@ -8,6 +8,8 @@
 #include "support/fake_shell.h"
 #include "support/gui_test_context.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -442,8 +444,17 @@ void TestFrmAlert::accessibleNames()
         Fixture f(language);
         f.put({1});
         f.open();
-        for (QComboBox *box : f.page->findChildren<QComboBox *>())
-            QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+        // What a screen reader hears, for every control and the window.
+        QAccessible::setActive(true);
+        for (QWidget *w : f.page->findChildren<QWidget *>()) {
+            if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractButton *>(w))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(iface && !iface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(w->objectName()));
+        }
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.page.data());
+        QCOMPARE(window->text(QAccessible::Name), f.page->windowTitle());
         for (int i = 1; i <= 10; ++i)
             QCOMPARE(f.combo(i)->accessibleName(), f.ctx.texts.text(27001 + i));
         QCOMPARE(f.type()->accessibleName(), f.ctx.texts.text(27001));

@@ -8,6 +8,8 @@
 #include "support/fake_shell.h"
 #include "support/gui_test_context.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -499,9 +501,17 @@ void TestFrmScan::accessibleNames()
         Fixture f(language);
         f.put({1});
         f.open();
-        for (QWidget *w : f.page->findChildren<QWidget *>())
-            if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractButton *>(w))
-                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        // What a screen reader hears, for every control and the window.
+        QAccessible::setActive(true);
+        for (QWidget *w : f.page->findChildren<QWidget *>()) {
+            if (!qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractButton *>(w))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(iface && !iface->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(w->objectName()));
+        }
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.page.data());
+        QCOMPARE(window->text(QAccessible::Name), f.page->windowTitle());
         QCOMPARE(f.combo(0)->accessibleName(), f.ctx.texts.text(26001));
         QCOMPARE(f.combo(9)->accessibleName(), f.ctx.texts.text(26008));
         // The two boxes of a priority channel are told apart.
