@@ -265,20 +265,19 @@ void FrmAlert::picked(int combo)
     FeatureEditor &f = context().features;
     QComboBox *box = m_combos[combo];
     const int index = box->currentIndex();
-    if (index >= 0 || combo == IdCode || combo == EmergencyGroup || combo == EmergencyPosition) {
-        switch (combo) {
-        case IdCodeType: f.setAlertField(AlertField::IdCodeType, index); break;
-        case IdCode: f.setAlertField(AlertField::AlarmIdCode, shownMemory(box)); break;
-        case AlarmTime:
-        case TxTime:
-        case RxTime: f.setAlertField(kTimeFields[combo - AlarmTime], index + 1); break;
-        case ChannelSelect: f.setAlertField(AlertField::AlarmChannelSelect, index); break;
-        case EmergencyGroup: f.setEmergencyGroup(shownNumber(box)); break;
-        case EmergencyPosition: f.setEmergencyPosition(shownNumber(box)); break;
-        case Cycle: f.setAlertField(AlertField::AlarmCycle, index); break;
-        case AlarmMode: f.setAlertField(AlertField::AlarmMode, index); break;
-        default: break;
-        }
+    // The ID code and channel boxes may be empty: they store 0 then.
+    switch (combo) {
+    case IdCode: f.setAlertField(AlertField::AlarmIdCode, shownMemory(box)); break;
+    case EmergencyGroup: f.setEmergencyGroup(shownNumber(box)); break;
+    case EmergencyPosition: f.setEmergencyPosition(shownNumber(box)); break;
+    case IdCodeType: f.setAlertField(AlertField::IdCodeType, index); break;
+    case AlarmTime:
+    case TxTime:
+    case RxTime: f.setAlertField(kTimeFields[combo - AlarmTime], index + 1); break;
+    case ChannelSelect: f.setAlertField(AlertField::AlarmChannelSelect, index); break;
+    case Cycle: f.setAlertField(AlertField::AlarmCycle, index); break;
+    case AlarmMode: f.setAlertField(AlertField::AlarmMode, index); break;
+    default: break;
     }
     showRecord();
 }
