@@ -2,6 +2,7 @@
 // sample configuration loaded. Run under a real X display or Xvfb
 // (scripts/screenshots.sh) so the pictures show the native look.
 #include "app/ui/app_context.h"
+#include "app/ui/page_names.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
 #include "link/demo_radio.h"
@@ -92,6 +93,29 @@ int main(int argc, char **argv)
         ok = save(&window,
                   out + QStringLiteral("/main-window-") + suffix + QStringLiteral(".png")) &&
             ok;
+        // Each settings page alone, at the size it opens with; scanning on
+        // with both priority channels, so the scan page shows every box in use.
+        ctx.features.setScanField(FeatureEditor::ScanField::ScanMode, 1);
+        ctx.features.setScanField(FeatureEditor::ScanField::PriorityMode, 3);
+        for (const char *name : {pages::kScan, pages::kAlert}) {
+            window.openPage(QLatin1String(name));
+            settle();
+            QMdiSubWindow *sub = window.mdiArea()->activeSubWindow();
+            if (!sub || sub->widget()->objectName() != QLatin1String(name)) {
+                std::printf("FAILED %s did not open\n", name);
+                ok = false;
+                continue;
+            }
+            sub->showNormal();
+            sub->adjustSize();
+            settle();
+            QPixmap shot = sub->grab();
+            const QString path = out + QLatin1Char('/') + QLatin1String(name) + QLatin1Char('-') +
+                suffix + QStringLiteral(".png");
+            const bool saved = shot.save(path);
+            std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+            ok = saved && ok;
+        }
         takeSnapshot(ctx.ws, ctx.settings); // close without the unsaved-changes question
         window.close();
     }

@@ -55,6 +55,77 @@ public:
     // Each page's operations are declared below, one section a page, and
     // defined in feature_editor_<page>.cpp.
 
+    // Scan
+    // Fields of the scan settings a page stores one at a time. The priority
+    // channels have their own operations below.
+    enum class ScanField {
+        ScanMode,
+        PriorityMode,
+        RevertChannel,
+        LookBackA,
+        LookBackB,
+        RxResumeDelay,
+        TxResumeDelay,
+        ScanEntryTone,
+    };
+    // Revert entries (indexes 0..7 of the full revert list) offered for a
+    // priority mode; 0 is always the first.
+    static QVector<int> revertChoices(int priorityMode);
+    // Groups (1..8) holding at least one channel, ascending: the group lists
+    // of the scan and alert pages.
+    QVector<int> channelGroups() const;
+    // Positions (1..16) of the channels of a 1-based group, ascending; empty
+    // for group 0 or a group without channels.
+    QVector<int> groupPositions(int group) const;
+    // Stores one scan field. A value outside the field's range stores the
+    // first value of its list (look-back 5, resume delays 1, the others 0).
+    // The priority mode keeps the revert channel among its choices (else
+    // revert 0), and a revert channel the mode does not offer stores 0.
+    // Scan mode 0 clears key function 8 on every key and tells the keys
+    // views.
+    void setScanField(ScanField field, int value);
+    // Priority channel `which` (1 or 2) moves to a group. A group without
+    // channels stores 0 with position 0; otherwise the position stays when
+    // the group has a channel there, else it becomes the group's lowest.
+    void setPriorityGroup(int which, int group);
+    // Position of priority channel `which` inside its group; a position
+    // without a channel there stores 0.
+    void setPriorityPosition(int which, int position);
+
+    // Alert
+    // Fields of the alert settings (and the AlarmMode flag of the side
+    // record) a page stores one at a time. The emergency channel has its own
+    // operations below.
+    enum class AlertField {
+        AlarmType,
+        IdCodeType,
+        AlarmIdCode,
+        AlarmTime,
+        AlarmTxTime,
+        AlarmRxTime,
+        AlarmChannelSelect,
+        AlarmCycle,
+        AlarmMode,
+    };
+    // Alarm types (0..3) the alert page offers, in list order.
+    static QVector<int> offeredAlarmTypes();
+    // Numbers (1..16, ascending) of the code memories that hold digits: what
+    // the alarm's ID code may name.
+    QVector<int> filledCodeMemories() const;
+    // Stores one alert field. A value outside its range stores the first
+    // value of its list (times 1, the others 0). The ID code always names a
+    // filled code memory while the ID code type is 1 (else the first filled
+    // one, 0 when none is) and is 0 while the type is 0; changing the type
+    // applies that rule to the stored ID code.
+    void setAlertField(AlertField field, int value);
+    // The emergency channel, with the rules of the priority channels.
+    void setEmergencyGroup(int group);
+    void setEmergencyPosition(int position);
+    // A DTMF code memory was emptied or filled (the DTMF operations call
+    // this): the alarm's ID code moves off an emptied memory as above, and
+    // the views rebuild their lists of code memories.
+    void codeMemoriesEdited();
+
 protected:
     void notifyRecordChanged(FeatureRecord record);
     void notifyCodeMemoriesChanged();
@@ -64,6 +135,13 @@ private:
     const BandState &m_band;
     UserPrompt &m_prompt;
     QVector<FeatureEditListener *> m_listeners;
+
+    // Moves a stored channel reference (1-based group, position) as the
+    // priority and emergency channel operations describe.
+    void storeRefGroup(quint8 &group, quint8 &position, int newGroup) const;
+    void storeRefPosition(quint8 group, quint8 &position, int newPosition) const;
+    // The ID code rule for the stored alert settings; true when it changed.
+    bool normalizeAlarmIdCode();
 };
 
 } // namespace m52t

@@ -3,6 +3,8 @@
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "features/ui/frm_alert.h"
+#include "features/ui/frm_scan.h"
 #include "link/demo_radio.h"
 #include "shell/main_window.h"
 
@@ -20,6 +22,12 @@ void registerPages(FrmMain &window)
     window.registerPage(
         QLatin1String(pages::kChannelEdit),
         [](AppContext &ctx, Shell &shell) -> Page * { return new FrmCHInfoEdit(ctx, shell); });
+    window.registerPage(QLatin1String(pages::kScan), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmScan(ctx, shell);
+    });
+    window.registerPage(QLatin1String(pages::kAlert), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmAlert(ctx, shell);
+    });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
         if (!window.page(QLatin1String(pages::kChannelGrid))) {
