@@ -3,6 +3,10 @@
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "features/ui/frm_emb_msg.h"
+#include "features/ui/frm_radio.h"
+#include "features/ui/frm_radio_info.h"
+#include "features/ui/frm_test_fre.h"
 #include "link/demo_radio.h"
 #include "shell/main_window.h"
 
@@ -20,6 +24,18 @@ void registerPages(FrmMain &window)
     window.registerPage(
         QLatin1String(pages::kChannelEdit),
         [](AppContext &ctx, Shell &shell) -> Page * { return new FrmCHInfoEdit(ctx, shell); });
+    window.registerPage(QLatin1String(pages::kEmbMsg), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmEmbMsg(ctx, shell);
+    });
+    window.registerPage(
+        QLatin1String(pages::kRadioInfo),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmRadioInfo(ctx, shell); });
+    window.registerPage(
+        QLatin1String(pages::kFmRadio),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmRadio(ctx, shell); });
+    window.registerPage(
+        QLatin1String(pages::kTestFre),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmTestFre(ctx, shell); });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
         if (!window.page(QLatin1String(pages::kChannelGrid))) {
