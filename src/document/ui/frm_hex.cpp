@@ -44,7 +44,7 @@ FrmHex::FrmHex(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx)
     const int lineHeight = fm.lineSpacing();
     const int height = lineHeight * kVisibleRows + 12;
     m_addresses->setFixedSize(fm.horizontalAdvance(QStringLiteral("00000")) + 16, height);
-    m_bytes->setFixedSize(fm.horizontalAdvance(hexRowBytes(m_image, 0)) + 20, height);
+    m_bytes->setFixedSize(fm.horizontalAdvance(hexRowBytes(m_image, 0)) + 40, height);
 
     m_scroll = new QScrollBar(Qt::Vertical, this);
     m_scroll->setObjectName(QStringLiteral("VScroll1"));

@@ -29,8 +29,9 @@ FrmEmbMsg::FrmEmbMsg(AppContext &ctx, Shell &shell, QWidget *parent)
         m_lines[i] = newLineEdit(this, arrayName(QStringLiteral("Text1"), i));
         m_lines[i]->setMaxLength(message::kLineWidth);
         m_lines[i]->setContextMenuPolicy(Qt::NoContextMenu);
-        m_lines[i]->setMinimumWidth(m_lines[i]->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
-                                    (message::kLineWidth + 2));
+        // As wide as a full line, not as the window.
+        m_lines[i]->setFixedWidth(m_lines[i]->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
+                                  (message::kLineWidth + 1));
         m_labels[i]->setBuddy(m_lines[i]);
         grid->addWidget(m_labels[i], i, 0);
         grid->addWidget(m_lines[i], i, 1);
@@ -61,6 +62,7 @@ FrmEmbMsg::FrmEmbMsg(AppContext &ctx, Shell &shell, QWidget *parent)
     buttons->addWidget(m_help);
     buttons->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
+    grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
     layout->addStretch(1);
     layout->addLayout(buttons);

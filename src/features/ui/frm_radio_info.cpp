@@ -52,12 +52,17 @@ FrmRadioInfo::FrmRadioInfo(AppContext &ctx, Shell &shell, QWidget *parent)
     for (int i = 0; i < kTextBoxes; ++i) {
         if (i == kRepairReasonBox)
             continue;
-        m_text[i] = newLineEdit(this, arrayName(QStringLiteral("Text1"), i));
+        // Read-only rather than disabled: the values stay legible and can be
+        // selected and copied (a serial number into a repair form).
+        m_text[i] = new QLineEdit(this);
+        m_text[i]->setObjectName(arrayName(QStringLiteral("Text1"), i));
+        m_text[i]->setReadOnly(true);
         m_text[i]->setMinimumWidth(m_text[i]->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                                    18);
     }
     m_repairReason = new QPlainTextEdit(this);
     m_repairReason->setObjectName(arrayName(QStringLiteral("Text1"), kRepairReasonBox));
+    m_repairReason->setReadOnly(true);
     m_repairReason->setFixedHeight(m_repairReason->fontMetrics().lineSpacing() * 4 + 10);
     // The version box reads as a caption, in the window's colour.
     QPalette versionColours = m_text[Version]->palette();
@@ -86,7 +91,7 @@ FrmRadioInfo::FrmRadioInfo(AppContext &ctx, Shell &shell, QWidget *parent)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(3); // 50 twips
     int row = 0;
     for (int i = 0; i < 11; ++i) {
         if (kLabelControls[i] == RepairSecond)
@@ -129,10 +134,6 @@ FrmRadioInfo::FrmRadioInfo(AppContext &ctx, Shell &shell, QWidget *parent)
     // Display only: nothing here can be typed or chosen.
     m_model->setEnabled(false);
     m_band->setEnabled(false);
-    for (QLineEdit *e : m_text)
-        if (e)
-            e->setEnabled(false);
-    m_repairReason->setEnabled(false);
 
     retranslate();
     showByData();

@@ -111,12 +111,17 @@ void TestFrmRadioInfo::takesNoInput()
     FakeShell shell(g.ctx);
     FrmRadioInfo page(g.ctx, shell);
     page.show();
-    for (QWidget *w : page.findChildren<QWidget *>()) {
-        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
-            qobject_cast<QPlainTextEdit *>(w))
-            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    }
+    // The boxes are read-only (their text can be selected and copied), the
+    // lists disabled.
+    for (QLineEdit *e : page.findChildren<QLineEdit *>())
+        QVERIFY2(e->isReadOnly() || !e->isEnabled(), qPrintable(e->objectName()));
+    QVERIFY(page.findChild<QPlainTextEdit *>(QStringLiteral("Text1(4)"))->isReadOnly());
+    for (QComboBox *c : page.findChildren<QComboBox *>())
+        QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
     QTest::keyClicks(box(&page, 1), QStringLiteral("XYZ"));
+    QTest::keyClicks(page.findChild<QPlainTextEdit *>(QStringLiteral("Text1(4)")),
+                     QStringLiteral("typed"));
+    QVERIFY(page.findChild<QPlainTextEdit *>(QStringLiteral("Text1(4)"))->toPlainText().isEmpty());
     QTest::keyClick(page.findChild<QComboBox *>(QStringLiteral("Combo1(1)")), Qt::Key_Down);
     QCOMPARE(box(&page, 1)->text(), QStringLiteral("SN77"));
     QCOMPARE(page.findChild<QComboBox *>(QStringLiteral("Combo1(1)"))->currentIndex(), 0);
