@@ -164,6 +164,8 @@ void FrmMain::connectCommands()
     on("mnuWriteToRadio", [this] { m_sessions->startWrite(); });
     on("MnuProPassWord", [this] { m_sessions->enterPassword(); });
     on("MnuLocalInfo", [this] {
+        if (m_sessions->busy())
+            return;
         closeWindowsNamed(QLatin1String(pages::kRadioInfo));
         m_sessions->startRadioInfo();
     });

@@ -6,6 +6,7 @@
 #include "channels/freq_rules.h"
 #include "features/ui/frequency_grid.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -101,6 +102,13 @@ void FrmRadio::recordChanged(FeatureRecord record)
 {
     if (record == FeatureRecord::FmPresets)
         m_model->reShowAll();
+}
+
+void FrmRadio::closeEvent(QCloseEvent *event)
+{
+    if (!context().editor.replacingDocument())
+        validateControls();
+    Page::closeEvent(event);
 }
 
 } // namespace m52t::gui

@@ -30,6 +30,11 @@ public:
     // FeatureEditListener
     void recordChanged(FeatureRecord record) override;
 
+protected:
+    // A cell still being edited is stored, unless the document is being
+    // replaced.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QString cellText(int row) const;
 

@@ -6,6 +6,7 @@
 #include "channels/freq_rules.h"
 #include "features/ui/frequency_grid.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -153,6 +154,13 @@ void FrmTestFre::recordChanged(FeatureRecord record)
         m_testModel->reShowAll();
         m_tuningModel->reShowAll();
     }
+}
+
+void FrmTestFre::closeEvent(QCloseEvent *event)
+{
+    if (!context().editor.replacingDocument())
+        validateControls();
+    Page::closeEvent(event);
 }
 
 } // namespace m52t::gui

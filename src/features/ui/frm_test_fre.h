@@ -34,6 +34,11 @@ public:
     // FeatureEditListener
     void recordChanged(FeatureRecord record) override;
 
+protected:
+    // A cell still being edited is stored, unless the document is being
+    // replaced.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QString cellText(int pair, int column) const;
     void store(int pair, int column, const QString &entry);

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -166,6 +167,15 @@ void TestFrmRadio::validateStoresPendingEdit()
     QTest::mouseClick(page.grid()->viewport(), Qt::LeftButton, {},
                       page.grid()->visualRect(page.grid()->model()->index(1, 1)).center());
     QCOMPARE(g.ctx.ws.doc.fmPresets[8].freq, QStringLiteral("09900000"));
+
+    // Closing a page stores the cell being edited (a page deletes itself).
+    QPointer<FrmRadio> closing = new FrmRadio(g.ctx, shell);
+    closing->show();
+    QVERIFY(QTest::qWaitForWindowExposed(closing));
+    QVERIFY(typeInto(*closing, 9, QStringLiteral("101"), false));
+    closing->close();
+    QCOMPARE(g.ctx.ws.doc.fmPresets[9].freq, QStringLiteral("10100000"));
+    QTRY_VERIFY(!closing);
 }
 
 void TestFrmRadio::lockLeavesGridReadOnly()

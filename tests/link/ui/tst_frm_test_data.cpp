@@ -82,6 +82,11 @@ void TestFrmTestData::typingNormalises()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     typeInto(box(&w, 3), typed);
     QCOMPARE(box(&w, 3)->text(), shown);
+    // Enter goes on to the next box; it never answers the dialog.
+    QTest::keyClick(box(&w, 3), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box(&w, 4));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.result(), 0);
     QCOMPARE(int(w.working().bytes[3]), value);
     // Emptying a box shows 0.
     box(&w, 4)->selectAll();
