@@ -73,7 +73,8 @@ FrmRadio::~FrmRadio()
 QString FrmRadio::cellText(int row) const
 {
     const FmPreset &p = context().ws.doc.fmPresets[size_t(row)];
-    if (p.empty)
+    // A damaged text (from a file) shows as nothing, not as a band edge.
+    if (p.empty || !isNumeric(p.freq.trimmed()))
         return QString();
     return FreqRules(context().ws.band).freToShow(p.freq);
 }

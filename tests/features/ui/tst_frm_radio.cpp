@@ -135,11 +135,16 @@ void TestFrmRadio::reenteringKeepsValue()
 {
     GuiTestContext g;
     g.ctx.ws.doc.fmPresets[2] = {0, QStringLiteral("08755000")};
+    g.ctx.ws.doc.fmPresets[3] = {1, QStringLiteral("09000000")};
+    g.ctx.ws.doc.fmPresets[4] = {0, QStringLiteral("9X.1")};
     FakeShell shell(g.ctx);
     FrmRadio page(g.ctx, shell);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QCOMPARE(cell(page, 2), QStringLiteral("87.55000"));
+    // Not in use, or damaged: an empty cell.
+    QCOMPARE(cell(page, 3), QString());
+    QCOMPARE(cell(page, 4), QString());
     page.grid()->enterCell(2, 1);
     QLineEdit *editor = page.grid()->activeEditor();
     QVERIFY(editor);
