@@ -91,6 +91,7 @@ private Q_SLOTS:
     void hiddenEntriesByKey_data();
     void hiddenEntriesByKey();
     void hexViewByKey();
+    void pendingGridEditsReachTheFile();
     void garbageFileOpensWithOneMessage();
     void readTellsOfDamagedReceive();
     void languageSwitchRecaptions();
@@ -524,6 +525,40 @@ void TestMainWindow::hexViewByKey()
     action("BtnHex")->trigger();
     QVERIFY2(messageRow.startsWith(QStringLiteral("0x53,0x48,0x4F,0x57,0x4E,0x20,0x4E,0x4F,0x57")),
              qPrintable(messageRow));
+}
+
+void TestMainWindow::pendingGridEditsReachTheFile()
+{
+    // Cells still being edited on the FM presets and test frequencies pages
+    // are stored before the document is saved.
+    m_window->openPage(QStringLiteral("FrmRadio"));
+    auto *fm = m_window->page(QStringLiteral("FrmRadio"));
+    auto *fmGrid = fm->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
+    fmGrid->setCurrentIndex(fmGrid->model()->index(6, 1));
+    auto *fmEditor = fmGrid->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(fmEditor);
+    QTest::keyClicks(fmEditor, QStringLiteral("95"));
+
+    m_window->openPage(QStringLiteral("FrmTestFre"));
+    auto *tf = m_window->page(QStringLiteral("FrmTestFre"));
+    auto *tfGrid = tf->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
+    tfGrid->setCurrentIndex(tfGrid->model()->index(2, 2));
+    auto *tfEditor = tfGrid->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(tfEditor);
+    QTest::keyClicks(tfEditor, QStringLiteral("433.5"));
+
+    m_fileAnswers << file("grids.dat");
+    QVERIFY(m_window->documents().fileSaveAs());
+    QCOMPARE(m_ctx->ws.doc.fmPresets[6].freq, QStringLiteral("09500000"));
+    QCOMPARE(m_ctx->ws.doc.testPairs[2].columnTwoFre, QStringLiteral("43350000"));
+    Document saved;
+    QFile f(file("grids.dat"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(parseDocument(f.readAll(), saved));
+    QCOMPARE(saved.fmPresets[6].freq, QStringLiteral("09500000"));
+    QCOMPARE(saved.fmPresets[6].empty, qint16(0));
+    QCOMPARE(saved.testPairs[2].columnTwoFre, QStringLiteral("43350000"));
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::languageSwitchRecaptions()
