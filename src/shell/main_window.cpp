@@ -571,6 +571,8 @@ void FrmMain::captions()
 void FrmMain::loadTree()
 {
     m_tree->clear();
+    // First: a hidden action counts as disabled, and N11 follows its menu entry.
+    m_actions.value(QStringLiteral("mnuTestData"))->setVisible(m_ctx.settings.factoryTestMode);
     auto *root = new QTreeWidgetItem(m_tree, {modelName()});
     root->setData(0, Qt::UserRole, QStringLiteral("N0"));
     for (const TreeNode &n : kTreeNodes) {
@@ -586,7 +588,6 @@ void FrmMain::loadTree()
         item->setDisabled(!available);
     }
     root->setExpanded(true);
-    m_actions.value(QStringLiteral("mnuTestData"))->setVisible(m_ctx.settings.factoryTestMode);
 }
 
 void FrmMain::onTreeClicked(QTreeWidgetItem *item)

@@ -464,6 +464,20 @@ void TestMainWindow::unbuiltEntriesDisabled()
     });
     m_window->tree()->itemClicked(n11, 0);
     QCOMPARE(m_dialogs->handled(), 2);
+
+    // Switched on by the factory button (after the access code), N11 is usable too.
+    m_window->setAccessCodeAsker([] { return QStringLiteral("618"); });
+    action("btnFactory")->trigger(); // off
+    QVERIFY(!m_ctx->settings.factoryTestMode);
+    action("btnFactory")->trigger(); // on
+    QVERIFY(m_ctx->settings.factoryTestMode);
+    root = m_window->tree()->topLevelItem(0);
+    n11 = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("N11"))
+            n11 = root->child(i);
+    QVERIFY(n11);
+    QVERIFY(!n11->isDisabled());
 }
 
 void TestMainWindow::hiddenEntriesByKey_data()
