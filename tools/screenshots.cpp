@@ -5,7 +5,9 @@
 #include "app/ui/page_names.h"
 #include "document/data_file.h"
 #include "document/image_codec.h"
+#include "document/ui/frm_hex.h"
 #include "link/demo_radio.h"
+#include "link/ui/frm_test_data.h"
 #include "shell/main_window.h"
 #include "shell/page_registry.h"
 
@@ -115,6 +117,49 @@ int main(int argc, char **argv)
             const bool saved = shot.save(path);
             std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
             ok = saved && ok;
+        }
+        // The pages of this program one at a time, and the two developer and
+        // factory dialogs. The radio information as a radio reports it.
+        const QByteArray memory = DemoRadio::sampleMemory();
+        ctx.ws.image.setBytes(0x0B00, memory.mid(0x0B00, 16));
+        ctx.ws.radioInfoArea = memory.mid(0x0B10, 496);
+        decodeRadioInfo(ctx.ws);
+        ctx.ws.doc.fmPresets[0] = {0, QStringLiteral("08750000")};
+        ctx.ws.doc.fmPresets[1] = {0, QStringLiteral("10010000")};
+        ctx.ws.doc.testPairs[0] = {QStringLiteral("43510000"), QStringLiteral("40010000")};
+        const struct {
+            const char *page, *file;
+        } pageShots[] = {{pages::kEmbMsg, "embedded-message"},
+                         {pages::kFmRadio, "fm-radio"},
+                         {pages::kTestFre, "test-frequencies"},
+                         {pages::kRadioInfo, "radio-information"}};
+        for (const auto &p : pageShots) {
+            window.closeAllDocumentWindows();
+            window.openPage(QLatin1String(p.page));
+            settle();
+            if (QMdiSubWindow *sub = window.mdiArea()->activeSubWindow())
+                sub->showMaximized();
+            settle();
+            ok = save(&window,
+                      out + QLatin1Char('/') + QLatin1String(p.file) + QLatin1Char('-') + suffix +
+                          QStringLiteral(".png")) &&
+                ok;
+        }
+        ctx.ws.testData.bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 165};
+        {
+            FrmTestData testData(ctx, &window);
+            testData.show();
+            settle();
+            ok = save(&testData,
+                      out + QStringLiteral("/test-data-") + suffix + QStringLiteral(".png")) &&
+                ok;
+        }
+        {
+            FrmHex hex(ctx, &window);
+            hex.show();
+            settle();
+            ok = save(&hex, out + QStringLiteral("/hex-view-") + suffix + QStringLiteral(".png")) &&
+                ok;
         }
         takeSnapshot(ctx.ws, ctx.settings); // close without the unsaved-changes question
         window.close();

@@ -125,6 +125,25 @@ public:
     // this): the alarm's ID code moves off an emptied memory as above, and
     // the views rebuild their lists of code memories.
     void codeMemoriesEdited();
+    // Embedded message
+    // Stores box `line` (0..3) as the radio can hold it: cut before a NUL,
+    // characters above code 127 dropped, at most 16 characters; a line of 16
+    // loses its trailing blanks (it has no NUL to keep them). Returns the
+    // line as stored.
+    QString setMessageLine(int line, const QString &text);
+
+    // FM presets
+    // Stores the editor text of preset 1..20: CheckRadioFre, then the
+    // stored eight digits; an empty result marks the preset as not in use.
+    // Returns what was stored (empty when not in use).
+    QString setFmPreset(int preset, const QString &editorText);
+
+    // Test frequencies
+    // Stores a frequency in its eight digits (as ShowToFre gives it, after
+    // CheckFre has brought it into the band), or empty for none, into pair
+    // 1..11, column 1 (ColumnOneFre) or 2 (ColumnTwoFre). Anything else is
+    // refused, as are the tuning pairs 12..16. Returns whether it stored.
+    bool setTestFrequency(int pair, int column, const QString &stored);
 
 protected:
     void notifyRecordChanged(FeatureRecord record);

@@ -133,6 +133,9 @@ bool LinkEngine::startRadioInfo()
 {
     if (m_kind != SessionKind::Idle || !prepareSession(SessionKind::RadioInfo))
         return false;
+    // The radio-information read shows its progress like a read: the user
+    // sees that something happens and that the program waits for the radio.
+    m_prompt.progressOpened(SessionKind::RadioInfo);
     return beginConversation();
 }
 
@@ -141,8 +144,7 @@ bool LinkEngine::beginConversation()
     if (!m_transport.isOpen()) {
         QString detail;
         if (!m_transport.open(&detail)) {
-            if (m_kind != SessionKind::RadioInfo)
-                m_prompt.progressClosed();
+            m_prompt.progressClosed();
             m_kind = SessionKind::Idle;
             Busy busy(*this);
             m_prompt.showTextWithDetail(9003, MessageIcon::Critical, detail);
@@ -270,7 +272,7 @@ void LinkEngine::dispatch(const QByteArray &reply)
                isDataReply(reply, e, m_current, kBlockSize)) {
         m_timer.stop();
         storeBlock(m_current, replyData(reply, e), m_ws);
-        if (m_kind == SessionKind::Read)
+        if (m_kind == SessionKind::Read || m_kind == SessionKind::RadioInfo)
             updateProgress(m_current);
         advance();
     }
@@ -486,14 +488,20 @@ void LinkEngine::radioInfoFailureDialog()
     m_state = State::AwaitHandshake;
     m_active = true;
     m_current = m_firstAddress - kBlockSize;
+    m_lastPercent = 0;
+    m_prompt.progressChanged(0);
     sendHandshake();
 }
 
 void LinkEngine::updateProgress(int address)
 {
-    if (m_kind != SessionKind::Read && m_kind != SessionKind::Write)
+    if (m_kind == SessionKind::Idle)
         return;
-    const int percent = percentOf(address);
+    // The radio information runs over its own range, 0B00..0CFF.
+    const int percent = m_kind == SessionKind::RadioInfo
+        ? ((address - m_firstAddress) * 200 + (m_endAddress - m_firstAddress)) /
+            (2 * (m_endAddress - m_firstAddress))
+        : percentOf(address);
     if (percent - m_lastPercent >= 1) {
         m_lastPercent = percent;
         m_prompt.progressChanged(percent);
@@ -530,7 +538,7 @@ void LinkEngine::finish(End end)
         m_transport.send(buildEnd().frame); // no reply is awaited
     m_active = false;
     m_transport.close();
-    if (kind == SessionKind::Read || kind == SessionKind::Write)
+    if (kind != SessionKind::Idle)
         m_prompt.progressClosed();
     m_kind = SessionKind::Idle;
     m_state = State::Idle;

@@ -9,8 +9,11 @@
 #include "channels/ui/frm_comm_ch_info.h"
 #include "document/data_file.h"
 #include "document/new_document.h"
+#include "document/ui/frm_hex.h"
+#include "features/ui/frm_radio_info.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_set_comm.h"
+#include "link/ui/frm_test_data.h"
 #include "link/ui/radio_sessions.h"
 #include "radio_data/identity.h"
 #include "radio_data/ui/frm_model_info.h"
@@ -54,12 +57,15 @@ struct TreeNode {
     const char *key;
     int text;
     const char *page;
+    bool hidden = false; // only with the technician's key ShowHiddenPages
 };
 // The pages of the tree, in order (N11 only in factory test mode).
 const TreeNode kTreeNodes[] = {
     {"N1", 12001, pages::kChannelGrid},
     {"N2", 12002, pages::kOptFeatures},
+    {"N3", 12003, pages::kFmRadio, true},
     {"N4", 12004, pages::kDtmf},
+    {"N5", 12005, pages::kTestFre, true},
     {"N8", 12010, pages::kKeys},
     {"N9", 12011, pages::kScan},
     {"N10", 12012, pages::kAlert},
@@ -131,7 +137,12 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     hooks.validatePages = [this] { validatePages(); };
     hooks.closeAllPages = [this] { closeAllDocumentWindows(); };
     hooks.showReadDocument = [this] { showDocument(); };
-    hooks.showRadioInfo = [this] { openPage(QLatin1String(pages::kRadioInfo)); };
+    hooks.showRadioInfo = [this] {
+        // An open page shows the new read at once; otherwise it opens on it.
+        if (auto *info = qobject_cast<FrmRadioInfo *>(page(QLatin1String(pages::kRadioInfo))))
+            info->showByData();
+        openPage(QLatin1String(pages::kRadioInfo));
+    };
     hooks.dialogParent = [this]() -> QWidget * { return this; };
     m_sessions = new RadioSessions(m_ctx, hooks, this);
     m_channelCommands = std::make_unique<ChannelCommandRunner>(m_ctx, this);
@@ -153,6 +164,8 @@ void FrmMain::connectCommands()
     on("mnuWriteToRadio", [this] { m_sessions->startWrite(); });
     on("MnuProPassWord", [this] { m_sessions->enterPassword(); });
     on("MnuLocalInfo", [this] {
+        if (m_sessions->busy())
+            return;
         closeWindowsNamed(QLatin1String(pages::kRadioInfo));
         m_sessions->startRadioInfo();
     });
@@ -281,8 +294,10 @@ void FrmMain::buildMenus()
     addMenuAction(edit, "MnuScan", 10209, [this] { openPage(QLatin1String(pages::kScan)); });
     addMenuAction(edit, "MnuAlert", 10210, [this] { openPage(QLatin1String(pages::kAlert)); });
     addMenuAction(edit, "MnuCHBatch", 10211, nullptr);
-    // The factory test data window is not part of this build yet.
-    addMenuAction(edit, "mnuTestData", 10212, nullptr)->setEnabled(false);
+    addMenuAction(edit, "mnuTestData", 10212, [this] {
+        FrmTestData dialog(m_ctx, this);
+        dialog.exec();
+    });
 
     QMenu *program = menu("mnuProgram", 10300);
     addMenuAction(program, "mnuReadFromRadio", 10301, nullptr, QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -371,14 +386,19 @@ void FrmMain::buildToolBar()
     addToolButton("About", "help-about", [menuOf] { menuOf("mnuHelpAbout")->trigger(); });
     addToolButton("btnFactory", "applications-engineering", nullptr);
     addToolButton("btnLock", "system-lock-screen", nullptr);
-    addToolButton("BtnHex", "text-x-generic", nullptr);
+    addToolButton("BtnHex", "text-x-generic", [this] {
+        // The view shows the document with the edit still in progress.
+        validatePages();
+        FrmHex dialog(m_ctx, this);
+        dialog.exec();
+    });
     QAction *factory = m_actions.value(QStringLiteral("btnFactory"));
     QAction *lock = m_actions.value(QStringLiteral("btnLock"));
     factory->setCheckable(true);
     lock->setCheckable(true);
     connect(factory, &QAction::triggered, this, &FrmMain::toggleFactory);
     connect(lock, &QAction::triggered, this, &FrmMain::toggleLock);
-    // The hex view is a developer tool; it has no place in the shipped program.
+    // The hex view is a developer tool: shown only with ShowHexView=1 (startUp).
     m_actions.value(QStringLiteral("BtnHex"))->setVisible(false);
 
     // Plain icons where the desktop theme has none.
@@ -551,10 +571,14 @@ void FrmMain::captions()
 void FrmMain::loadTree()
 {
     m_tree->clear();
+    // First: a hidden action counts as disabled, and N11 follows its menu entry.
+    m_actions.value(QStringLiteral("mnuTestData"))->setVisible(m_ctx.settings.factoryTestMode);
     auto *root = new QTreeWidgetItem(m_tree, {modelName()});
     root->setData(0, Qt::UserRole, QStringLiteral("N0"));
     for (const TreeNode &n : kTreeNodes) {
         if (QLatin1String(n.key) == QLatin1String("N11") && !m_ctx.settings.factoryTestMode)
+            continue;
+        if (n.hidden && !m_showHiddenPages)
             continue;
         auto *item = new QTreeWidgetItem(root, {m_ctx.texts.text(n.text)});
         item->setData(0, Qt::UserRole, QLatin1String(n.key));
@@ -564,7 +588,6 @@ void FrmMain::loadTree()
         item->setDisabled(!available);
     }
     root->setExpanded(true);
-    m_actions.value(QStringLiteral("mnuTestData"))->setVisible(m_ctx.settings.factoryTestMode);
 }
 
 void FrmMain::onTreeClicked(QTreeWidgetItem *item)
@@ -583,10 +606,6 @@ void FrmMain::openPageByKey(const QString &key)
                 a->trigger();
             return;
         }
-    if (key == QLatin1String("N3"))
-        openPage(QLatin1String(pages::kFmRadio));
-    else if (key == QLatin1String("N5"))
-        openPage(QLatin1String(pages::kTestFre));
 }
 
 // ---- pages ----
@@ -726,6 +745,15 @@ void FrmMain::startUp()
         m_actions.value(QStringLiteral("mnuLanguage"))->setVisible(false);
         m_protectedModesShown = false;
     }
+    // Technicians' switches in mysetup.ini, off by default: the FM presets
+    // and test frequencies pages, and the memory hex view.
+    m_showHiddenPages = readSetup(m_ctx.settings, QStringLiteral("ShowHiddenPages")).trimmed() ==
+        QLatin1String("1");
+    m_actions.value(QStringLiteral("MnuRadioFre"))->setVisible(m_showHiddenPages);
+    m_actions.value(QStringLiteral("MnuTestFre"))->setVisible(m_showHiddenPages);
+    m_actions.value(QStringLiteral("BtnHex"))
+        ->setVisible(readSetup(m_ctx.settings, QStringLiteral("ShowHexView")).trimmed() ==
+                     QLatin1String("1"));
     updateProtectedModeUi();
     captions();
     loadTree();

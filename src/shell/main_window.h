@@ -155,6 +155,7 @@ private:
     int m_pendingChannelCommand = 0;
     std::function<void(int)> m_runChannelCommand;
     bool m_protectedModesShown = false; // the mode buttons (factory test mode at load)
+    bool m_showHiddenPages = false;     // mysetup.ini ShowHiddenPages=1: N3, N5 and their menus
     bool m_firstStart = false;          // no placement saved yet
     QRect m_screenArea;
     DocumentController *m_documents = nullptr;

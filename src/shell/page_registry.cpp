@@ -5,6 +5,10 @@
 #include "channels/ui/frm_comm_ch_info.h"
 #include "features/ui/frm_alert.h"
 #include "features/ui/frm_scan.h"
+#include "features/ui/frm_emb_msg.h"
+#include "features/ui/frm_radio.h"
+#include "features/ui/frm_radio_info.h"
+#include "features/ui/frm_test_fre.h"
 #include "link/demo_radio.h"
 #include "shell/main_window.h"
 
@@ -28,6 +32,18 @@ void registerPages(FrmMain &window)
     window.registerPage(QLatin1String(pages::kAlert), [](AppContext &ctx, Shell &shell) -> Page * {
         return new FrmAlert(ctx, shell);
     });
+    window.registerPage(QLatin1String(pages::kEmbMsg), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmEmbMsg(ctx, shell);
+    });
+    window.registerPage(
+        QLatin1String(pages::kRadioInfo),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmRadioInfo(ctx, shell); });
+    window.registerPage(
+        QLatin1String(pages::kFmRadio),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmRadio(ctx, shell); });
+    window.registerPage(
+        QLatin1String(pages::kTestFre),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmTestFre(ctx, shell); });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
         if (!window.page(QLatin1String(pages::kChannelGrid))) {

@@ -68,9 +68,10 @@ void TestHelpPages::contextPagesExist_data()
 {
     QTest::addColumn<QString>("page");
     // Help buttons open these context numbers; the other windows by name.
-    for (const char *page : {"index", "3100", "3200", "3300", "3400", "3500", "3600", "3700",
-                             "3800", "frmMain", "FrmCHInfoEdit", "FrmHabits", "FrmCHBatch",
-                             "FrmSetComm", "FrmModelInfo", "FrmSetLanguage", "FrmProgress"})
+    for (const char *page :
+         {"index", "3100", "3200", "3300", "3400", "3500", "3600", "3700", "3800", "3900", "4000",
+          "frmMain", "FrmCHInfoEdit", "FrmHabits", "FrmCHBatch", "FrmSetComm", "FrmModelInfo",
+          "FrmSetLanguage", "FrmProgress"})
         QTest::newRow(page) << QString::fromLatin1(page);
 }
 

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void showJson();
     void encodeDecodeRoundTrip();
     void imageRoundTrip();
+    void hexPrintsTheEncodedImage();
     void unknownBytesSurvive();
     void damagedInputsWarn();
     void refusedInputs_data();
@@ -97,7 +98,8 @@ void TestCliOffline::helpAndVersion()
         QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'),
                  lines[i].constData());
     }
-    QCOMPARE(commands, 8);
+    QCOMPARE(commands, 9);
+    QVERIFY(r.out.contains("  hex "));
     QCOMPARE(cliProcess({QStringLiteral("--version")}).code, 0);
     r = cliProcess({});
     QCOMPARE(r.code, 2);
@@ -320,6 +322,41 @@ void TestCliOffline::damagedInputsWarn()
              r.err.constData());
 }
 
+void TestCliOffline::hexPrintsTheEncodedImage()
+{
+    const QString dat = file(QStringLiteral("hex.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    const QString img = file(QStringLiteral("hex.bin"));
+    QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
+    const QByteArray image = readAll(img);
+    QCOMPARE(image.size(), 2832);
+
+    const Result r = cli({QStringLiteral("hex"), dat});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.isEmpty());
+    const QList<QByteArray> lines = r.out.split('\n');
+    QCOMPARE(lines.size(), 178); // 177 lines, each ended
+    QVERIFY(lines.last().isEmpty());
+    // Every line is the address, a blank and the sixteen bytes of that row
+    // of the image the encode verb writes.
+    for (int row = 0; row < 177; ++row) {
+        QByteArray expected = QByteArray::number(row * 16, 16).toUpper().rightJustified(4, '0');
+        expected += ' ';
+        for (int i = 0; i < 16; ++i) {
+            if (i)
+                expected += ',';
+            expected += "0x" + image.mid(row * 16 + i, 1).toHex().toUpper();
+        }
+        QCOMPARE(lines.at(row), expected);
+    }
+    QVERIFY(lines.at(176).startsWith("0B00 0x4B,0x51,0x35,0x31,0x37"));
+
+    QCOMPARE(cli({QStringLiteral("hex")}).code, 2);
+    const Result missing = cli({QStringLiteral("hex"), file(QStringLiteral("nope.dat"))});
+    QCOMPARE(missing.code, 1);
+    QVERIFY(missing.out.isEmpty());
+}
+
 void TestCliOffline::refusedInputs_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -351,6 +388,9 @@ void TestCliOffline::refusedInputs_data()
         << "pipe.dat: it is a device or pipe, not a regular file";
 #endif
     QTest::newRow("new without output") << QStringList{QStringLiteral("new")} << 2 << "usage";
+    QTest::newRow("hex of a short file")
+        << QStringList{QStringLiteral("hex"), QStringLiteral("@short")} << 1 << "";
+    QTest::newRow("hex without a file") << QStringList{QStringLiteral("hex")} << 2 << "usage";
     QTest::newRow("new of an unknown model")
         << QStringList{QStringLiteral("new"), QStringLiteral("-o"), QStringLiteral("@out"),
                        QStringLiteral("--model"), QStringLiteral("XX")}

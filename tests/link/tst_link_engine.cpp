@@ -10,6 +10,7 @@
 #include "support/virtual_link.h"
 
 #include <QtTest>
+#include <algorithm>
 
 using namespace m52t;
 using End = LinkEngine::End;
@@ -660,7 +661,13 @@ void TestLinkEngine::radioInfo()
     QCOMPARE(r.ws.radioInfo.serialNo, QStringLiteral("AB12"));
     QCOMPARE(r.ws.radioInfo.handledBy, QStringLiteral("Tech"));
     QCOMPARE(r.ws.radioInfo.modelText, QStringLiteral("KQ517"));
-    QCOMPARE(r.prompt.progressOpens, 0);
+    // Its progress window runs over the 32 blocks and closes at the end.
+    QCOMPARE(r.prompt.progressOpens, 1);
+    QCOMPARE(r.prompt.progressCloses, 1);
+    QVERIFY(!r.prompt.progress.isEmpty());
+    QVERIFY(r.prompt.progress.last() < 100);
+    QVERIFY(r.prompt.progress.last() >= 95);
+    QVERIFY(std::is_sorted(r.prompt.progress.begin(), r.prompt.progress.end()));
     QVERIFY(r.prompt.asked.isEmpty());
     QVERIFY(r.prompt.texts.isEmpty());
 }
@@ -752,6 +759,8 @@ void TestLinkEngine::radioInfoFailureRetryStartsOver()
     QCOMPARE(r.log(), expected);
     QCOMPARE(r.prompt.askedButtons, QList<PromptButtons>{PromptButtons::RetryCancel});
     QCOMPARE(r.ws.radioInfoArea, r.radio().memory().mid(0x0B10, 496));
+    QCOMPARE(r.prompt.progress.count(0), 1); // the bar went back to 0 for the retry
+    QCOMPARE(r.prompt.progressCloses, 1);
 }
 
 void TestLinkEngine::radioInfoHandshakeFailure()

@@ -7,9 +7,11 @@
 #include "channels/ui/frm_ch_batch.h"
 #include "channels/ui/frm_habits.h"
 #include "document/data_file.h"
+#include "document/ui/frm_hex.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
 #include "link/ui/frm_set_comm.h"
+#include "link/ui/frm_test_data.h"
 #include "radio_data/ui/frm_model_info.h"
 #include "shell/main_window.h"
 #include "shell/page_registry.h"
@@ -86,10 +88,10 @@ void TestAccessibility::windows_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("language");
-    const char *names[] = {"model", "language", "port",  "password", "progress",
-                           "about", "habits",   "batch", "help"};
+    const char *names[] = {"model",  "language", "port", "password",  "progress", "about",
+                           "habits", "batch",    "help", "test data", "hex"};
     for (int language : {1, 2})
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < 11; ++i)
             QTest::newRow(
                 qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(names[i])).arg(language)))
                 << i << language;
@@ -122,6 +124,8 @@ void TestAccessibility::windows()
         w = std::move(help);
         break;
     }
+    case 9: w = std::make_unique<FrmTestData>(ctx); break;
+    case 10: w = std::make_unique<FrmHex>(ctx); break;
     }
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -141,6 +145,8 @@ void TestAccessibility::mainWindowAndPages()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.openPage(QStringLiteral("FrmCHInfoEdit"));
+    for (const char *name : {"FrmEmbMsg", "FrmRadio", "FrmTestFre", "FrmRadioInfo"})
+        window.openPage(QLatin1String(name));
     QStringList missing = unnamed(&window);
     // Every menu entry has a name.
     for (QAction *a : window.findChildren<QAction *>())

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
@@ -56,6 +57,19 @@ void loadRadio(sim::SimRadio &radio, Workspace &source)
     radio.memory()[0x0B0C] = 0;
 }
 
+// Records the objectName of every window that shows while it lives.
+struct ShownWindows : QObject {
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            names << o->objectName();
+        return false;
+    }
+    QStringList names;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -76,6 +90,10 @@ private Q_SLOTS:
     void gridKeysRunChannelCommands();
     void lockModeBehindAccessCode();
     void unbuiltEntriesDisabled();
+    void hiddenEntriesByKey_data();
+    void hiddenEntriesByKey();
+    void hexViewByKey();
+    void pendingGridEditsReachTheFile();
     void garbageFileOpensWithOneMessage();
     void readTellsOfDamagedReceive();
     void languageSwitchRecaptions();
@@ -83,6 +101,8 @@ private Q_SLOTS:
     void writeReachesSimulatedRadio();
     void cancelEndsEndlessWrite_data();
     void cancelEndsEndlessWrite();
+    void radioInfoThroughSimulatedRadio();
+    void radioInfoRetryAndRefresh();
     void demoRadioIsReadable();
     void demoRadioLeavesNoTemporaryFiles();
     void statusTextsFollowLanguage();
@@ -404,26 +424,159 @@ void TestMainWindow::lockModeBehindAccessCode()
 
 void TestMainWindow::unbuiltEntriesDisabled()
 {
-    // Printing and the factory test data window are not part of the program
-    // yet: their menus, the Print button and node N11 are disabled.
+    // Printing is not part of the program yet: its menu and button are
+    // disabled. Every window's entry is usable.
     QVERIFY(!action("mnuFilePrint")->isEnabled());
     QVERIFY(!action("Print")->isEnabled());
+    // (The entries hidden by default are usable once shown: hiddenEntriesByKey,
+    // hexViewByKey.)
+    for (const char *name : {"mnuChannelInfo", "mnuEmbeddedMsg", "MnuLocalInfo"})
+        QVERIFY2(action(name)->isEnabled(), name);
+    QTreeWidgetItem *root = m_window->tree()->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i) {
+        const QString key = root->child(i)->data(0, Qt::UserRole).toString();
+        if (key == QLatin1String("N1") || key == QLatin1String("N6") || key == QLatin1String("N7"))
+            QVERIFY2(!root->child(i)->isDisabled(), qPrintable(key));
+    }
+
+    // The factory test data window, from its menu and from node N11.
     m_ctx->settings.factoryTestMode = true;
     m_ctx->settings.factory = 1;
     m_window->startUp();
     QVERIFY(action("mnuTestData")->isVisible());
-    QVERIFY(!action("mnuTestData")->isEnabled());
-    QTreeWidgetItem *root = m_window->tree()->topLevelItem(0);
+    QVERIFY(action("mnuTestData")->isEnabled());
+    root = m_window->tree()->topLevelItem(0);
     QTreeWidgetItem *n11 = nullptr;
     for (int i = 0; i < root->childCount(); ++i)
         if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("N11"))
             n11 = root->child(i);
     QVERIFY(n11);
     QCOMPARE(n11->text(0), m_ctx->texts.text(12013));
-    QVERIFY(n11->isDisabled());
-    // The built pages' nodes stay enabled.
-    QVERIFY(!root->child(0)->isDisabled());
-    QVERIFY(!action("Print")->isEnabled());
+    QVERIFY(!n11->isDisabled());
+    m_dialogs->handle([](QDialog *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("FrmTestData"));
+        auto *b = dialog->findChild<QLineEdit *>(QStringLiteral("Text1(5)"));
+        b->selectAll();
+        QTest::keyClicks(b, QStringLiteral("77"));
+        dialog->findChild<QAbstractButton *>(QStringLiteral("CommandOK"))->click();
+    });
+    action("mnuTestData")->trigger();
+    QCOMPARE(int(m_ctx->ws.testData.bytes[5]), 77);
+    m_dialogs->handle([](QDialog *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("FrmTestData"));
+        dialog->reject();
+    });
+    m_window->tree()->itemClicked(n11, 0);
+    QCOMPARE(m_dialogs->handled(), 2);
+
+    // Switched on by the factory button (after the access code), N11 is usable too.
+    m_window->setAccessCodeAsker([] { return QStringLiteral("618"); });
+    action("btnFactory")->trigger(); // off
+    QVERIFY(!m_ctx->settings.factoryTestMode);
+    action("btnFactory")->trigger(); // on
+    QVERIFY(m_ctx->settings.factoryTestMode);
+    root = m_window->tree()->topLevelItem(0);
+    n11 = nullptr;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("N11"))
+            n11 = root->child(i);
+    QVERIFY(n11);
+    QVERIFY(!n11->isDisabled());
+}
+
+void TestMainWindow::hiddenEntriesByKey_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("no key") << QString() << false;
+    QTest::newRow("ShowHiddenPages=0") << QStringLiteral("0") << false;
+    QTest::newRow("ShowHiddenPages=1") << QStringLiteral("1") << true;
+}
+
+void TestMainWindow::hiddenEntriesByKey()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, shown);
+    if (!value.isNull())
+        QVERIFY(writeSetup(m_ctx->settings, QStringLiteral("ShowHiddenPages"), value));
+    m_window->startUp();
+    QCOMPARE(action("MnuRadioFre")->isVisible(), shown);
+    QCOMPARE(action("MnuTestFre")->isVisible(), shown);
+    QCOMPARE(action("MnuRadioFre")->isEnabled(), shown);
+    QCOMPARE(action("MnuTestFre")->isEnabled(), shown);
+    QStringList keys;
+    QTreeWidgetItem *root = m_window->tree()->topLevelItem(0);
+    for (int i = 0; i < root->childCount(); ++i)
+        keys << root->child(i)->data(0, Qt::UserRole).toString();
+    QStringList expected = {"N1", "N2", "N4", "N8", "N9", "N10", "N6", "N7"};
+    if (shown)
+        expected = QStringList{"N1", "N2", "N3", "N4", "N5", "N8", "N9", "N10", "N6", "N7"};
+    QCOMPARE(keys, expected);
+    if (!shown)
+        return;
+    m_window->tree()->itemClicked(root->child(2), 0);
+    QVERIFY(m_window->page(QStringLiteral("FrmRadio")));
+    QCOMPARE(root->child(2)->text(0), m_ctx->texts.text(12003));
+    action("MnuTestFre")->trigger();
+    QVERIFY(m_window->page(QStringLiteral("FrmTestFre")));
+}
+
+void TestMainWindow::hexViewByKey()
+{
+    QVERIFY(!action("BtnHex")->isVisible());
+    QVERIFY(writeSetup(m_ctx->settings, QStringLiteral("ShowHexView"), 1));
+    m_window->startUp();
+    QVERIFY(action("BtnHex")->isVisible());
+    QVERIFY(action("BtnHex")->isEnabled());
+    m_ctx->ws.doc.message.lines[0] = QStringLiteral("SHOWN NOW");
+    // The view shows the document as it is now: the message line lives in
+    // row 168 (0A80), the 40th line at the last scroll position.
+    QString messageRow;
+    m_dialogs->handle([&](QDialog *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("FrmHex"));
+        dialog->findChild<QScrollBar *>(QStringLiteral("VScroll1"))->setValue(129);
+        messageRow = dialog->findChild<QPlainTextEdit *>(QStringLiteral("TextEprom"))
+                         ->toPlainText()
+                         .section(QLatin1Char('\n'), 168 - 129, 168 - 129);
+        dialog->reject();
+    });
+    action("BtnHex")->trigger();
+    QVERIFY2(messageRow.startsWith(QStringLiteral("0x53,0x48,0x4F,0x57,0x4E,0x20,0x4E,0x4F,0x57")),
+             qPrintable(messageRow));
+}
+
+void TestMainWindow::pendingGridEditsReachTheFile()
+{
+    // Cells still being edited on the FM presets and test frequencies pages
+    // are stored before the document is saved.
+    m_window->openPage(QStringLiteral("FrmRadio"));
+    auto *fm = m_window->page(QStringLiteral("FrmRadio"));
+    auto *fmGrid = fm->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
+    fmGrid->setCurrentIndex(fmGrid->model()->index(6, 1));
+    auto *fmEditor = fmGrid->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(fmEditor);
+    QTest::keyClicks(fmEditor, QStringLiteral("95"));
+
+    m_window->openPage(QStringLiteral("FrmTestFre"));
+    auto *tf = m_window->page(QStringLiteral("FrmTestFre"));
+    auto *tfGrid = tf->findChild<QTableView *>(QStringLiteral("MSFlexGrid1"));
+    tfGrid->setCurrentIndex(tfGrid->model()->index(2, 2));
+    auto *tfEditor = tfGrid->findChild<QLineEdit *>(QStringLiteral("Text1"));
+    QVERIFY(tfEditor);
+    QTest::keyClicks(tfEditor, QStringLiteral("433.5"));
+
+    m_fileAnswers << file("grids.dat");
+    QVERIFY(m_window->documents().fileSaveAs());
+    QCOMPARE(m_ctx->ws.doc.fmPresets[6].freq, QStringLiteral("09500000"));
+    QCOMPARE(m_ctx->ws.doc.testPairs[2].columnTwoFre, QStringLiteral("43350000"));
+    Document saved;
+    QFile f(file("grids.dat"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(parseDocument(f.readAll(), saved));
+    QCOMPARE(saved.fmPresets[6].freq, QStringLiteral("09500000"));
+    QCOMPARE(saved.fmPresets[6].empty, qint16(0));
+    QCOMPARE(saved.testPairs[2].columnTwoFre, QStringLiteral("43350000"));
+    QCOMPARE(unanswered(), 0);
 }
 
 void TestMainWindow::languageSwitchRecaptions()
@@ -474,6 +627,87 @@ void TestMainWindow::readThroughSimulatedRadio()
     QCOMPARE(m_ctx->ws.doc.channels.at(1).rxFre, QStringLiteral("45112500"));
     QVERIFY(m_ctx->ws.untitled);
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(":new.dat]")));
+    QCOMPARE(unanswered(), 0);
+}
+
+void TestMainWindow::radioInfoThroughSimulatedRadio()
+{
+    sim::SimRadio radio;
+    radio.memory().replace(0x0B10 + 48, 5, QByteArray("AB12\xff", 5)); // serial number
+    radio.memory().replace(0x0B10 + 64, 10, QByteArray("2026-03-01")); // factory date
+    radio.memory().replace(0x0B10 + 480, 5, QByteArray("Tech\0", 5));  // handled by
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+    m_ctx->demoPort = line.devicePath();
+    const QByteArray before = serializeDocument(m_ctx->ws.doc);
+    QVERIFY(!isModified(m_ctx->ws, m_ctx->settings));
+
+    QSignalSpy ended(m_window->sessions(), &RadioSessions::sessionEnded);
+    ShownWindows shownWindows;
+    action("MnuLocalInfo")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    line.stop();
+    QVERIFY(ended.at(0).at(1).toBool());
+    // The progress window was up while the radio answered, and is gone.
+    QVERIFY(shownWindows.names.contains(QStringLiteral("FrmProgress")));
+    QTRY_VERIFY(!m_window->findChild<QWidget *>(QStringLiteral("FrmProgress")));
+
+    QWidget *page = m_window->page(QStringLiteral("FrmRadioInfo"));
+    QVERIFY(page);
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("Text1(1)"))->text(),
+             QStringLiteral("AB12"));
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("Text1(2)"))->text(),
+             QStringLiteral("2026-03-01"));
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("Text1(11)"))->text(),
+             QStringLiteral("Tech"));
+    QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("Text1(5)"))->text(),
+             QStringLiteral("V2.00"));
+    // The read changes nothing of the document.
+    QCOMPARE(serializeDocument(m_ctx->ws.doc), before);
+    QVERIFY(!isModified(m_ctx->ws, m_ctx->settings));
+    QCOMPARE(unanswered(), 0);
+}
+
+void TestMainWindow::radioInfoRetryAndRefresh()
+{
+    sim::SimRadio radio;
+    radio.memory().replace(0x0B10 + 48, 4, QByteArray("SN01"));
+    sim::PtyLine line(radio);
+    QString error;
+    QVERIFY2(line.open(&error), qPrintable(error));
+    line.start();
+    m_ctx->demoPort = line.devicePath();
+    QSignalSpy ended(m_window->sessions(), &RadioSessions::sessionEnded);
+    m_window->sessions()->startRadioInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QWidget *page = m_window->page(QStringLiteral("FrmRadioInfo"));
+    QVERIFY(page);
+    auto *serial = page->findChild<QLineEdit *>(QStringLiteral("Text1(1)"));
+    QCOMPARE(serial->text(), QStringLiteral("SN01"));
+
+    // The radio stops answering one block: the failure dialog, then Retry
+    // reads everything again; the open page shows the new read.
+    radio.memory().replace(0x0B10 + 48, 4, QByteArray("SN02"));
+    radio.faults().dropBlock[0x0C00] = 1;
+    m_ctx->prompt.queueAnswer(QMessageBox::Retry); // #9008
+    m_window->sessions()->startRadioInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 60000);
+    QVERIFY(ended.at(1).at(1).toBool());
+    QCOMPARE(m_ctx->prompt.shownTexts().value(0), m_ctx->texts.text(9008));
+    QCOMPARE(m_window->page(QStringLiteral("FrmRadioInfo")), page);
+    QCOMPARE(serial->text(), QStringLiteral("SN02"));
+
+    // Cancel in the failure dialog: the page keeps the last read.
+    radio.memory().replace(0x0B10 + 48, 4, QByteArray("SN03"));
+    radio.faults().dropBlock[0x0C00] = 1;
+    m_ctx->prompt.queueAnswer(QMessageBox::Cancel); // #9008
+    m_window->sessions()->startRadioInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 3, 60000);
+    line.stop();
+    QVERIFY(!ended.at(2).at(1).toBool());
+    QCOMPARE(serial->text(), QStringLiteral("SN02"));
     QCOMPARE(unanswered(), 0);
 }
 
