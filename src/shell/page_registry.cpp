@@ -3,6 +3,7 @@
 #include "channels/ui/channel_command_runner.h"
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
+#include "features/ui/frm_dtmf.h"
 #include "features/ui/frm_opt_features.h"
 #include "link/demo_radio.h"
 #include "shell/main_window.h"
@@ -24,6 +25,9 @@ void registerPages(FrmMain &window)
     window.registerPage(
         QLatin1String(pages::kOptFeatures),
         [](AppContext &ctx, Shell &shell) -> Page * { return new FrmOptFeatures(ctx, shell); });
+    window.registerPage(QLatin1String(pages::kDtmf), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmDTMF(ctx, shell);
+    });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
         if (!window.page(QLatin1String(pages::kChannelGrid))) {
