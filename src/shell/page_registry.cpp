@@ -4,6 +4,7 @@
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "features/ui/frm_dtmf.h"
+#include "features/ui/frm_key.h"
 #include "features/ui/frm_opt_features.h"
 #include "link/demo_radio.h"
 #include "shell/main_window.h"
@@ -27,6 +28,9 @@ void registerPages(FrmMain &window)
         [](AppContext &ctx, Shell &shell) -> Page * { return new FrmOptFeatures(ctx, shell); });
     window.registerPage(QLatin1String(pages::kDtmf), [](AppContext &ctx, Shell &shell) -> Page * {
         return new FrmDTMF(ctx, shell);
+    });
+    window.registerPage(QLatin1String(pages::kKeys), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmKey(ctx, shell);
     });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
