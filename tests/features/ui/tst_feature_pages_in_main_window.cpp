@@ -11,6 +11,8 @@
 #include "support/modal_dialogs.h"
 #include "support/records.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void lockMode();
     void helpInBothLanguages_data();
     void helpInBothLanguages();
+    void screenReaderNames_data();
+    void screenReaderNames();
 
 private:
     void start(int language = 1);
@@ -364,6 +368,41 @@ void TestFeaturePagesInMainWindow::helpInBothLanguages()
         QFile html(help->currentPage().toLocalFile());
         QVERIFY(html.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(html.readAll()).contains(m_ctx->texts.text(p.title)));
+    }
+}
+
+void TestFeaturePagesInMainWindow::screenReaderNames_data()
+{
+    helpInBothLanguages_data();
+}
+
+void TestFeaturePagesInMainWindow::screenReaderNames()
+{
+    QFETCH(int, language);
+    QAccessible::setActive(true);
+    start(language);
+    for (const char *name : {"FrmOptFeatures", "FrmDTMF", "FrmKey"}) {
+        m_window->openPage(QLatin1String(name));
+        QWidget *p = page(name);
+        QStringList unnamed;
+        auto *tabs = p->findChild<QTabWidget *>();
+        for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+            if (tabs)
+                tabs->setCurrentIndex(tab);
+            for (QWidget *w : p->findChildren<QWidget *>()) {
+                const bool control = qobject_cast<QAbstractButton *>(w) ||
+                    qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w);
+                if (!control || !w->isVisibleTo(p) || qobject_cast<QComboBox *>(w->parentWidget()))
+                    continue;
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+                if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+                    unnamed << w->objectName();
+            }
+        }
+        QAccessibleInterface *self = QAccessible::queryAccessibleInterface(p);
+        if (!self || self->text(QAccessible::Name).isEmpty())
+            unnamed << QLatin1String(name);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
     }
 }
 
