@@ -3,7 +3,7 @@
 # quick when they are all there already. M52T_EXTRA_PACKAGES adds more (the
 # fuzz script's clang).
 set -e
-PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-serialport-dev xvfb xauth fonts-dejavu-core fonts-wqy-microhei poppler-utils ${M52T_EXTRA_PACKAGES:-}"
+PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-serialport-dev xvfb xauth fonts-dejavu-core fonts-wqy-microhei poppler-utils dpkg-dev desktop-file-utils appstream ${M52T_EXTRA_PACKAGES:-}"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

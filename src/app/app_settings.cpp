@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 
 namespace m52t {
 
@@ -32,11 +33,12 @@ bool setupNumber(const IniFile &ini, const QString &key, int *out)
 
 QString AppSettings::mySetupPath() const
 {
-    return join(rootFolder, QStringLiteral("language/mysetup.ini"));
+    return userFolder.isEmpty() ? join(rootFolder, QStringLiteral("language/mysetup.ini"))
+                                : join(userFolder, QStringLiteral("mysetup.ini"));
 }
 QString AppSettings::settingPath() const
 {
-    return join(appFolder, QStringLiteral("Setting.ini"));
+    return join(userFolder.isEmpty() ? appFolder : userFolder, QStringLiteral("Setting.ini"));
 }
 QString AppSettings::languagePath() const
 {
@@ -50,15 +52,15 @@ QString AppSettings::languagePathFor(int language) const
 }
 QString AppSettings::habitPath() const
 {
-    return join(appFolder, QStringLiteral("Habit.ini"));
+    return join(userFolder.isEmpty() ? appFolder : userFolder, QStringLiteral("Habit.ini"));
 }
 QString AppSettings::batchPath() const
 {
-    return join(appFolder, QStringLiteral("BatchFun.ini"));
+    return join(userFolder.isEmpty() ? appFolder : userFolder, QStringLiteral("BatchFun.ini"));
 }
 QString AppSettings::testDataMarkerPath() const
 {
-    return join(appFolder, QStringLiteral("TestData.ini"));
+    return join(userFolder.isEmpty() ? appFolder : userFolder, QStringLiteral("TestData.ini"));
 }
 QString AppSettings::versionTablePath() const
 {
@@ -95,6 +97,51 @@ QString resolveAppFolder(const QString &optionValue, const QString &programFolde
     if (folder.isEmpty())
         folder = programFolder;
     return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+namespace {
+bool holdsProgramFiles(const QString &folder)
+{
+    return QFileInfo::exists(join(folder, QStringLiteral("language/english.ini")));
+}
+} // namespace
+
+ProgramFolders locateProgramFolders(const QString &optionValue, const QString &programFolder,
+                                    const QString &userConfigFolder)
+{
+    const bool given = !optionValue.isEmpty() || !qEnvironmentVariableIsEmpty("M52T_APP_FOLDER");
+    const QString own = resolveAppFolder(optionValue, programFolder);
+    if (given || holdsProgramFiles(own))
+        return {own, QString()};
+    const QString installed =
+        QDir::cleanPath(programFolder + QStringLiteral("/../share/m52t-cps/V200"));
+    if (holdsProgramFiles(installed))
+        return {installed, QDir::cleanPath(userConfigFolder)};
+    return {own, QString()};
+}
+
+QString defaultUserConfigFolder()
+{
+    return join(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                QStringLiteral("m52t-cps"));
+}
+
+bool prepareUserFolder(const AppSettings &s)
+{
+    if (s.userFolder.isEmpty())
+        return true;
+    if (!QDir().mkpath(s.userFolder))
+        return false;
+    const QString shipped[][2] = {
+        {join(s.rootFolder, QStringLiteral("language/mysetup.ini")), s.mySetupPath()},
+        {join(s.appFolder, QStringLiteral("Setting.ini")), s.settingPath()},
+        {join(s.appFolder, QStringLiteral("Habit.ini")), s.habitPath()},
+        {join(s.appFolder, QStringLiteral("BatchFun.ini")), s.batchPath()},
+    };
+    for (const auto &file : shipped)
+        if (QFileInfo::exists(file[0]) && !QFileInfo::exists(file[1]))
+            QFile::copy(file[0], file[1]);
+    return true;
 }
 
 bool systemLocaleIsPrc()
@@ -140,6 +187,7 @@ void loadStartupSettings(AppSettings &s, bool prc)
 {
     if (s.rootFolder.isEmpty())
         s.rootFolder = rootFolderOf(s.appFolder);
+    prepareUserFolder(s);
 
     s.factoryTestMode = detectFactoryTestMode(s.testDataMarkerPath());
 

@@ -19,6 +19,11 @@ struct Habits {
 struct AppSettings {
     QString appFolder;  // folder of the programs and their resources
     QString rootFolder; // its parent: Version.ini, language/mysetup.ini
+    // Where the files the program writes live (mysetup.ini, Setting.ini,
+    // Habit.ini, BatchFun.ini, the TestData.ini marker) when it runs from an
+    // installed, read-only data folder; empty: beside the program's files
+    // (the build tree, --app-folder).
+    QString userFolder;
 
     bool factoryTestMode = false;
     bool isFirstRun = true;
@@ -37,13 +42,13 @@ struct AppSettings {
     Habits habits;
     std::array<quint8, 20> batchFlags{};
 
-    QString mySetupPath() const;  // RootFolder/language/mysetup.ini
-    QString settingPath() const;  // AppFolder/Setting.ini
+    QString mySetupPath() const;  // RootFolder/language/mysetup.ini (or UserFolder/)
+    QString settingPath() const;  // AppFolder/Setting.ini (or UserFolder/)
     QString languagePath() const; // AppFolder/language/<LanguageFile>
     QString languagePathFor(int language) const;
-    QString habitPath() const;          // AppFolder/Habit.ini
-    QString batchPath() const;          // AppFolder/BatchFun.ini
-    QString testDataMarkerPath() const; // AppFolder/TestData.ini
+    QString habitPath() const;          // AppFolder/Habit.ini (or UserFolder/)
+    QString batchPath() const;          // AppFolder/BatchFun.ini (or UserFolder/)
+    QString testDataMarkerPath() const; // AppFolder/TestData.ini (or UserFolder/)
     QString versionTablePath() const;   // RootFolder/Version.ini
     QString templateFolder() const;     // AppFolder/Init
     QString helpFile() const;           // by CurrentLanguage
@@ -56,6 +61,26 @@ QString rootFolderOf(const QString &appFolder);
 // AppFolder: the option value when given, else $M52T_APP_FOLDER, else the
 // program's own folder.
 QString resolveAppFolder(const QString &optionValue, const QString &programFolder);
+
+// The program's folders for a run.
+struct ProgramFolders {
+    QString appFolder;
+    QString userFolder; // empty: the program writes beside its files
+};
+// Where the program's files are: the option value or $M52T_APP_FOLDER when
+// given; else the program's own folder when its language files are there
+// (the build tree); else the installed data folder
+// (<prefix>/share/m52t-cps/V200 beside <prefix>/bin), whose settings then
+// live in userConfigFolder. Falls back to the program's own folder.
+ProgramFolders locateProgramFolders(const QString &optionValue, const QString &programFolder,
+                                    const QString &userConfigFolder);
+// The per-user folder of an installed program: <config>/m52t-cps, with
+// <config> the system's writable configuration folder (~/.config).
+QString defaultUserConfigFolder();
+// Creates the user folder and copies into it, once, the defaults an
+// installation ships beside its data (RootFolder/language/mysetup.ini and the
+// AppFolder's Setting.ini, Habit.ini, BatchFun.ini) that it does not hold yet.
+bool prepareUserFolder(const AppSettings &s);
 
 // What start-up reads before any window, in this order:
 // factory test-data detection, default language, mysetup.ini (read and

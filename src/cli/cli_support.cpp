@@ -43,8 +43,10 @@ bool CliPrompt::askYesNo(const QString &text, MessageIcon)
 
 void initEnv(CliEnv &env, const CliContext &ctx)
 {
-    env.settings.appFolder =
-        resolveAppFolder(ctx.appFolder, QCoreApplication::applicationDirPath());
+    const ProgramFolders folders = locateProgramFolders(
+        ctx.appFolder, QCoreApplication::applicationDirPath(), defaultUserConfigFolder());
+    env.settings.appFolder = folders.appFolder;
+    env.settings.userFolder = folders.userFolder;
     env.settings.rootFolder = rootFolderOf(env.settings.appFolder);
     loadStartupSettings(env.settings, systemLocaleIsPrc());
     env.texts.load(env.settings.languagePath());

@@ -6,7 +6,9 @@
 #include "document/new_document.h"
 #include "document/workspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -68,7 +70,11 @@ QByteArray DemoRadio::sampleMemory()
 
 bool DemoRadio::start(const QString &appFolder, QString *error)
 {
-    const QString program = QDir(appFolder).filePath(QStringLiteral("m52t-sim"));
+    // Beside the program's files in the build tree; installed, it sits beside
+    // the program in bin/.
+    QString program = QDir(appFolder).filePath(QStringLiteral("m52t-sim"));
+    if (!QFileInfo(program).isExecutable())
+        program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("m52t-sim"));
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
 #ifdef Q_OS_LINUX
     // The simulated radio goes with the program, however the program ends.

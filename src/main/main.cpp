@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 
 using namespace m52t;
 
@@ -22,18 +23,23 @@ int main(int argc, char **argv)
     parser.addVersionOption();
     parser.addOption({QStringLiteral("app-folder"),
                       QStringLiteral("folder of the program's files (default: $M52T_APP_FOLDER, "
-                                     "else the program's folder)"),
+                                     "else the program's folder, else the installed data "
+                                     "folder)"),
                       QStringLiteral("DIR")});
     parser.addOption(
         {QStringLiteral("demo"),
          QStringLiteral("attach a simulated radio on a pseudo-terminal for this run")});
+    parser.addOption({QStringLiteral("check-start"),
+                      QStringLiteral("start, show the main window, then exit with 0 (a check of "
+                                     "an installation)")});
     parser.process(app);
 
     gui::AppContext ctx;
     ctx.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    ctx.load(resolveAppFolder(parser.value(QStringLiteral("app-folder")),
-                              QCoreApplication::applicationDirPath()),
-             systemLocaleIsPrc());
+    const ProgramFolders folders =
+        locateProgramFolders(parser.value(QStringLiteral("app-folder")),
+                             QCoreApplication::applicationDirPath(), defaultUserConfigFolder());
+    ctx.load(folders.appFolder, systemLocaleIsPrc(), folders.userFolder);
 
     gui::FrmMain window(ctx);
     gui::registerPages(window);
@@ -41,5 +47,7 @@ int main(int argc, char **argv)
         gui::attachDemoRadio(window, ctx);
     window.startUp();
     window.show();
+    if (parser.isSet(QStringLiteral("check-start")))
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

@@ -200,6 +200,10 @@ void FrmMain::connectCommands()
 
 FrmMain::~FrmMain()
 {
+    // Pages still open go first, while the window they report to is whole
+    // (a page tells the window when it stops being the active one).
+    if (m_mdi)
+        qDeleteAll(m_mdi->subWindowList());
     m_ctx.prompt.setParentWidget(nullptr);
 }
 

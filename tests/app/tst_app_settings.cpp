@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void rootFolder_data();
     void rootFolder();
     void appFolderOptionWins();
+    void installedFolders_data();
+    void installedFolders();
     void firstRunDefaultsAndWriteBack();
     void languageChoice_data();
     void languageChoice();
@@ -80,6 +83,58 @@ void TestAppSettings::appFolderOptionWins()
     QCOMPARE(resolveAppFolder(QString(), QStringLiteral("/prog")), QStringLiteral("/from/env"));
     qunsetenv("M52T_APP_FOLDER");
     QCOMPARE(resolveAppFolder(QString(), QStringLiteral("/prog")), QStringLiteral("/prog"));
+}
+
+void TestAppSettings::installedFolders_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("filesAt"); // where the language files are, under the temp folder
+    QTest::addColumn<QString>("program"); // the program's folder
+    QTest::addColumn<QString>("app");     // the AppFolder found
+    QTest::addColumn<bool>("user");       // settings in the user's folder
+    QTest::newRow("build tree: files beside the program") << QString() << "dist/V200"
+                                                          << "dist/V200"
+                                                          << "dist/V200" << false;
+    QTest::newRow("installed: bin and share") << QString() << "usr/share/m52t-cps/V200"
+                                              << "usr/bin"
+                                              << "usr/share/m52t-cps/V200" << true;
+    QTest::newRow("option wins over the installed folder") << "opt/V200"
+                                                           << "usr/share/m52t-cps/V200"
+                                                           << "usr/bin"
+                                                           << "opt/V200" << false;
+    QTest::newRow("no files anywhere: the program's folder") << QString() << "elsewhere"
+                                                             << "usr/bin"
+                                                             << "usr/bin" << false;
+}
+
+void TestAppSettings::installedFolders()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, filesAt);
+    QFETCH(QString, program);
+    QFETCH(QString, app);
+    QFETCH(bool, user);
+    qunsetenv("M52T_APP_FOLDER");
+    QTemporaryDir dir;
+    const auto at = [&](const QString &rel) { return rel.isEmpty() ? rel : dir.filePath(rel); };
+    QVERIFY(QDir().mkpath(at(filesAt) + QStringLiteral("/language")));
+    QFile f(at(filesAt) + QStringLiteral("/language/english.ini"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QVERIFY(QDir().mkpath(at(program)));
+    const QString config = dir.filePath(QStringLiteral("home/.config/m52t-cps"));
+    const ProgramFolders found = locateProgramFolders(at(option), at(program), config);
+    QCOMPARE(found.appFolder, QDir::cleanPath(at(app)));
+    QCOMPARE(found.userFolder, user ? config : QString());
+
+    // An installed program writes its settings in the user's folder only.
+    AppSettings s;
+    s.appFolder = found.appFolder;
+    s.userFolder = found.userFolder;
+    loadStartupSettings(s, false);
+    QCOMPARE(QFileInfo::exists(config + QStringLiteral("/mysetup.ini")), user);
+    QCOMPARE(QFileInfo::exists(QDir(s.rootFolder).filePath(QStringLiteral("language/mysetup.ini"))),
+             !user);
 }
 
 void TestAppSettings::firstRunDefaultsAndWriteBack()

@@ -2,10 +2,11 @@
 
 namespace m52t::gui {
 
-void AppContext::load(const QString &appFolder, bool systemLocaleIsPrc)
+void AppContext::load(const QString &appFolder, bool systemLocaleIsPrc, const QString &userFolder)
 {
     settings.appFolder = appFolder;
     settings.rootFolder = rootFolderOf(appFolder);
+    settings.userFolder = userFolder;
     loadStartupSettings(settings, systemLocaleIsPrc);
     versions.load(settings.versionTablePath());
     reloadTexts();

@@ -23,8 +23,10 @@ struct AppContext {
     AppContext &operator=(const AppContext &) = delete;
 
     // Reads the settings and tables the program needs before its first window,
-    // for the given AppFolder.
-    void load(const QString &appFolder, bool systemLocaleIsPrc);
+    // for the given AppFolder (and, for an installed program, the folder of
+    // the files it writes).
+    void load(const QString &appFolder, bool systemLocaleIsPrc,
+              const QString &userFolder = QString());
     // Re-reads the language file of CurrentLanguage.
     void reloadTexts();
 
