@@ -8,6 +8,7 @@ std::unique_ptr<Command> makeNewCommand();
 std::unique_ptr<Command> makeEncodeCommand();
 std::unique_ptr<Command> makeDecodeCommand();
 std::unique_ptr<Command> makeShowCommand();
+std::unique_ptr<Command> makeDiffCommand();
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     list.push_back(makeEncodeCommand());
     list.push_back(makeDecodeCommand());
     list.push_back(makeShowCommand());
+    list.push_back(makeDiffCommand());
     list.push_back(makePortsCommand());
     list.push_back(makeInfoCommand());
     list.push_back(makeReadCommand());
