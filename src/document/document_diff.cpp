@@ -171,6 +171,14 @@ QString code(const DtmfCode &c)
 
 } // namespace
 
+Document documentInForce(const Workspace &ws)
+{
+    Document d = ws.doc;
+    d.identity.modelCode = ws.band.modelCode;
+    d.identity.bandCode = qint16(ws.band.bandCode());
+    return d;
+}
+
 QList<FieldChange> diffDocuments(const Document &a, const Document &b, const LanguageTexts &t)
 {
     QList<FieldChange> out;

@@ -13,6 +13,7 @@ namespace m52t {
 class LanguageTexts;
 class RadioImage;
 struct Document;
+struct Workspace;
 
 struct FieldChange {
     QString key;   // stable for scripts: "channel.37.rxFrequency", "scan.priority1"
@@ -20,6 +21,10 @@ struct FieldChange {
     QString before;
     QString after;
 };
+
+// The document being edited with the model and band in force (the workspace
+// keeps them beside the records until a save), as a file would hold it.
+Document documentInForce(const Workspace &ws);
 
 QList<FieldChange> diffDocuments(const Document &a, const Document &b, const LanguageTexts &texts);
 

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -181,7 +182,8 @@ void FrmMain::connectCommands()
         if (openDocument(other, m_ctx.settings, m_ctx.versions, path, false, m_ctx.prompt,
                          m_ctx.texts) != OpenResult::Opened)
             return;
-        FrmCompare dialog(m_ctx, path, diffDocuments(m_ctx.ws.doc, other.doc, m_ctx.texts), this);
+        FrmCompare dialog(m_ctx, path,
+                          diffDocuments(documentInForce(m_ctx.ws), other.doc, m_ctx.texts), this);
         dialog.exec();
     });
     on("mnuCompareRadio", [this] {
@@ -198,7 +200,7 @@ void FrmMain::connectCommands()
             return;
         }
         FrmCompare dialog(m_ctx, m_sessions->currentPort(),
-                          diffDocuments(m_ctx.ws.doc, other.doc, m_ctx.texts), this);
+                          diffDocuments(documentInForce(m_ctx.ws), other.doc, m_ctx.texts), this);
         dialog.exec();
     });
     on("mnuProgramSeveral", [this] {
@@ -206,6 +208,11 @@ void FrmMain::connectCommands()
         options.verify = m_sessions->verifyAfterWrite();
         options.password = m_sessions->engine().programmingPassword();
         options.validatePages = [this] { validatePages(); };
+        if (m_sessions->serialTrace() && QDir().mkpath(m_sessions->traceFolder()))
+            options.traceFile = QDir(m_sessions->traceFolder())
+                                    .filePath(QStringLiteral("fleet-%1.txt")
+                                                  .arg(QDateTime::currentDateTime().toString(
+                                                      QStringLiteral("yyyyMMdd-HHmmss"))));
         auto *window = new FrmFleet(m_ctx, options, this);
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

@@ -405,9 +405,10 @@ void TestLinkEndToEnd::cliHelp()
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     const QString help = QString::fromLocal8Bit(p.readAllStandardOutput());
-    for (const char *option : {"--image", "--save", "--paced", "--silent", "--no-identify",
-                               "--drop-block", "--garble-block", "--resend-block",
-                               "--trailing-byte", "--no-end-reply", "--password", "--hangup-block"})
+    for (const char *option :
+         {"--image", "--save", "--paced", "--silent", "--no-identify", "--drop-block",
+          "--garble-block", "--resend-block", "--trailing-byte", "--no-end-reply", "--password",
+          "--hangup-block", "--drop-write-byte"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     const CliRun r = cli({QStringLiteral("read"), QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);

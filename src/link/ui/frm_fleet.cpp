@@ -92,6 +92,7 @@ bool FrmFleet::start()
     options.kind = SessionKind::Write;
     options.verify = m_options.verify;
     options.password = m_options.password;
+    options.traceFile = m_options.traceFile;
     options.factory = m_ctx.settings.factoryTestMode;
     m_run = std::make_unique<FleetRun>(m_ctx.settings, m_ctx.texts, m_ctx.versions, m_ctx.ws, ports,
                                        options);

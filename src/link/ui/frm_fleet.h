@@ -26,6 +26,7 @@ public:
     struct Options {
         bool verify = false;
         QString password;
+        QString traceFile; // each radio's trace: the port put before the extension
         std::function<void()> validatePages; // pages hand over their edits first
     };
 
