@@ -282,7 +282,7 @@ QList<FieldChange> diffDocuments(const Document &a, const Document &b, const Lan
         auto fm = [](const FmPreset &p) {
             bool ok = false;
             const qint64 v = p.freq.toLongLong(&ok);
-            return p.empty ? QString() : ok ? formatMhz(v * 10) : p.freq;
+            return p.empty ? QString() : ok ? formatMhz(v) : p.freq;
         };
         d.add(QStringLiteral("fm.%1").arg(i + 1),
               pageLabel(t, 17000, t.text(17001) + QLatin1Char(' ') + QString::number(i + 1)),

@@ -73,6 +73,8 @@ void TestDocumentDiff::oneChange_data()
                                  << "channel.128.rxFrequency";
     QTest::newRow("message") << 4 << "Embedded Message: 2:  \u2192 HELLO"
                              << "message.2";
+    QTest::newRow("fm preset") << 6 << "FM Radio: No. 3:  \u2192 87.55000"
+                               << "fm.3";
     QTest::newRow("squelch") << 5 << "Optional Features: Squelch Level: 0 \u2192 5"
                              << "options.squelchLevel";
 }
@@ -98,6 +100,10 @@ void TestDocumentDiff::oneChange()
     }
     case 4: b.message.lines[1] = QStringLiteral("HELLO"); break;
     case 5: b.opt.squelchLevel = 5; break;
+    case 6:
+        b.fmPresets[2].empty = 0;
+        b.fmPresets[2].freq = QStringLiteral("08755000");
+        break;
     }
     const QList<FieldChange> changes = diffDocuments(a, b, m_texts);
     QVERIFY(!changes.isEmpty());
