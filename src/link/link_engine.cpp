@@ -317,8 +317,13 @@ void LinkEngine::sendTestData()
 
 void LinkEngine::bytesReady(const QByteArray &bytes)
 {
-    if (!m_active || m_busy > 0)
+    if (!m_active || m_busy > 0) {
+        // A late reply while a question is open: not acted on, but a
+        // technician reading the trace should see it arrive.
+        if (m_trace && m_kind != SessionKind::Idle)
+            m_trace->traceLine(QStringLiteral("ignored"), traceHexFromRadio(bytes));
         return;
+    }
     m_rx.append(bytes);
     if (m_rx.size() < m_threshold)
         return;

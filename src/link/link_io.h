@@ -69,7 +69,9 @@ public:
     virtual ~LinkTrace() = default;
     // direction: "sent", "echo" (the cable's copy of what was sent), "recv"
     // (the reply), "extra" (bytes beyond the reply, dropped), "partial" (an
-    // incomplete reply at a timeout) or "note" (a session event in words).
+    // incomplete reply at a timeout), "ignored" (bytes that came while the
+    // session was not listening, such as during a question) or "note" (a
+    // session event in words).
     virtual void traceLine(const QString &direction, const QString &text) = 0;
 };
 

@@ -433,7 +433,7 @@ void TestLinkEndToEnd::cliTraceOfRead()
         QString::fromUtf8(readFile(trace)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     // Every line past the heading: milliseconds, direction, bytes or words.
     const QRegularExpression form(
-        QStringLiteral("^ *\\d+ (sent   |echo   |recv   |partial|note   ) .+$"));
+        QStringLiteral("^ *\\d+ (sent   |echo   |recv   |extra  |partial|ignored|note   ) .+$"));
     QStringList sent, recv;
     for (const QString &l : lines.mid(1)) {
         QVERIFY2(form.match(l).hasMatch(), qPrintable(l));

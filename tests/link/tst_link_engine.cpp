@@ -137,6 +137,7 @@ private Q_SLOTS:
     void verifyRetriesALostReadBack();
     void readBeforeWriteKeepsTheRadio();
     void progressOfAVerifiedWrite();
+    void traceOfASession();
 };
 
 void TestLinkEngine::fullRead()
@@ -982,6 +983,55 @@ void TestLinkEngine::progressOfAVerifiedWrite()
         QVERIFY2(p[i] > p[i - 1], qPrintable(QString::number(i)));
     QVERIFY(p.last() <= 99 && p.last() >= 97);
     QVERIFY(p.contains(33) || p.contains(34));
+}
+
+namespace {
+struct CollectingTrace : LinkTrace {
+    void traceLine(const QString &direction, const QString &text) override
+    {
+        lines << direction + QLatin1Char(' ') + text;
+    }
+    QStringList lines;
+};
+} // namespace
+
+void TestLinkEngine::traceOfASession()
+{
+    Rig r;
+    CollectingTrace trace;
+    r.engine.setTrace(&trace);
+    r.radio().setPassword("7391");
+    r.engine.setProgrammingPassword(QStringLiteral("7391"));
+    r.radio().faults().dropBlock[0x0300] = 1;
+    QCOMPARE(r.read(), End::Success);
+    const QStringList &l = trace.lines;
+    QVERIFY(l.first().startsWith(QStringLiteral("note read session on /dev/fake0")));
+    QCOMPARE(l.at(1), QStringLiteral("sent 50 52 4F 47 52 41 4D"));
+    QCOMPARE(l.at(2), QStringLiteral("echo 50 52 4F 47 52 41 4D"));
+    QCOMPARE(l.at(3), QStringLiteral("recv 56 4E 06"));
+    // Each frame sent is echoed; every block is there, the lost one twice.
+    QCOMPARE(l.filter(QRegularExpression(QStringLiteral("^sent "))).size(),
+             l.filter(QRegularExpression(QStringLiteral("^echo "))).size());
+    QCOMPARE(l.count(QStringLiteral("sent 52 03 00 10")), 2);
+    QCOMPARE(l.count(QStringLiteral("note no reply within 150 ms")), 1);
+    QCOMPARE(l.count(QStringLiteral("sent 52 0A F0 10")), 1);
+    // "7391" is 37 33 39 31: never in the trace, the block shows stars.
+    QVERIFY(!l.join(QLatin1Char('\n')).contains(QStringLiteral("37 33 39 31")));
+    QCOMPARE(l.filter(QStringLiteral("** ** ** ** ** 06")).size(), 1);
+    QCOMPARE(l.at(l.size() - 2), QStringLiteral("recv 06"));
+    QCOMPARE(l.last(), QStringLiteral("note end: success"));
+
+    // A late reply while the failure question is open is shown as ignored.
+    Rig s;
+    CollectingTrace late;
+    s.engine.setTrace(&late);
+    s.radio().faults().dropBlock[0x0000] = sim::kAlways;
+    s.prompt.onAsk = [&](int number) {
+        if (number == 9008)
+            s.engine.bytesReady(QByteArray::fromHex("57000010"));
+    };
+    QCOMPARE(s.read(), End::NoAnswer);
+    QCOMPARE(late.lines.count(QStringLiteral("ignored 57 00 00 10")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLinkEngine)
