@@ -25,6 +25,7 @@ FrmBackups::FrmBackups(AppContext &ctx, QWidget *parent) : QDialog(parent)
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setAccessibleName(ctx.texts.text(9142));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     for (int i = 0; i < list.size(); ++i) {
         const BackupEntry &e = list[i];

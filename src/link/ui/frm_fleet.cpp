@@ -46,6 +46,7 @@ FrmFleet::FrmFleet(AppContext &ctx, Options options, QWidget *parent)
                                        ctx.texts.text(9029)});
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setAccessibleName(ctx.texts.text(9145));
     m_grid->horizontalHeader()->setStretchLastSection(true);
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *close = newPushButton(this, QStringLiteral("CommandClose"), ctx.texts.text(9023));

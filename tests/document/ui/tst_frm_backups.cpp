@@ -6,16 +6,40 @@
 #include "support/gui_test_context.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QtTest>
 
 using namespace m52t;
 using namespace m52t::gui;
 
+namespace {
+// Controls the accessibility bus cannot name.
+QStringList unnamed(QWidget *root)
+{
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QAbstractItemView *>(w) &&
+            !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QProgressBar *>(w))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            out << w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+    }
+    return out;
+}
+} // namespace
+
 class TestFrmBackups : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void accessible_data();
+    void accessible();
     void listsNewestFirst();
     void emptyFolder();
     void compareShowsTheLines();
@@ -67,6 +91,29 @@ void TestFrmBackups::compareShowsTheLines()
     FrmCompare same(t.ctx, QStringLiteral("y.dat"), {});
     QCOMPARE(same.lines(), QStringList{t.ctx.texts.text(9144)});
     QVERIFY(!same.findChild<QListWidget *>(QStringLiteral("List1"))->accessibleName().isEmpty());
+}
+
+void TestFrmBackups::accessible_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 1;
+    QTest::newRow("Chinese") << 2;
+}
+
+void TestFrmBackups::accessible()
+{
+    QFETCH(int, language);
+    QAccessible::setActive(true);
+    GuiTestContext t(language);
+    writeBackup(Document(), t.ctx.settings, nullptr);
+    FrmBackups backups(t.ctx);
+    FrmCompare compare(t.ctx, QStringLiteral("x.dat"), {});
+    for (QWidget *w : {static_cast<QWidget *>(&backups), static_cast<QWidget *>(&compare)}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QStringList missing = unnamed(w);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+    }
 }
 
 QTEST_MAIN(TestFrmBackups)

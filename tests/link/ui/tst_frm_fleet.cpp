@@ -6,6 +6,7 @@
 #include "support/gui_test_context.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -15,9 +16,30 @@
 using namespace m52t;
 using namespace m52t::gui;
 
+namespace {
+// Controls the accessibility bus cannot name.
+QStringList unnamed(QWidget *root)
+{
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(root) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QAbstractItemView *>(w) &&
+            !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QProgressBar *>(w))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            out << w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+    }
+    return out;
+}
+} // namespace
+
 class TestFrmFleet : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void accessible_data();
+    void accessible();
     void controls();
     void writesEveryRadioOnItsOwn();
 };
@@ -77,6 +99,31 @@ void TestFrmFleet::writesEveryRadioOnItsOwn()
     // Both good radios hold the same document.
     QCOMPARE(good.memory().left(RadioImage::kSize), good2.memory().left(RadioImage::kSize));
     QVERIFY(good.memory().left(16) != QByteArray(16, char(0xFF)));
+}
+
+void TestFrmFleet::accessible_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("English") << 1;
+    QTest::newRow("Chinese") << 2;
+}
+
+void TestFrmFleet::accessible()
+{
+    QFETCH(int, language);
+    QAccessible::setActive(true);
+    GuiTestContext t(language);
+    FrmFleet w(t.ctx, {});
+    w.setPorts({QStringLiteral("/dev/m52t-none-1"), QStringLiteral("/dev/m52t-none-2")});
+    bool finished = false;
+    connect(&w, &FrmFleet::finished, this, [&] { finished = true; });
+    QVERIFY(w.start()); // rows with progress bars; the ports do not open
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 30000);
+    QCOMPARE(w.row(0).at(2), t.ctx.texts.text(9155));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList missing = unnamed(&w);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TestFrmFleet)
