@@ -674,8 +674,10 @@ void TestLinkEndToEnd::cliFleetRead()
     QVERIFY(a.start({QStringLiteral("--image"), image}));
     QVERIFY(b.start({QStringLiteral("--silent")}));
     const QString dir = m_dir.filePath(QStringLiteral("fleet-read"));
-    const CliRun r = cli({QStringLiteral("read"), QStringLiteral("--port"), a.device,
-                          QStringLiteral("--port"), b.device, QStringLiteral("-o"), dir});
+    const QString trace = m_dir.filePath(QStringLiteral("fleet.txt"));
+    const CliRun r =
+        cli({QStringLiteral("read"), QStringLiteral("--port"), a.device, QStringLiteral("--port"),
+             b.device, QStringLiteral("-o"), dir, QStringLiteral("--trace"), trace});
     QCOMPARE(r.exitCode, 1);
     const QStringList files = QDir(dir).entryList({QStringLiteral("*.dat")}, QDir::Files);
     QCOMPARE(files.size(), 1);
@@ -684,6 +686,14 @@ void TestLinkEndToEnd::cliFleetRead()
     QCOMPARE(readFile(QDir(dir).filePath(files.first())),
              decodedDataFile(patternMemory(), QStringLiteral("fleet-expected.dat")));
     QVERIFY(r.out.contains(b.device + QStringLiteral("  -  failed  ")));
+    // Each radio its own trace, the port put before the extension.
+    for (const SimProcess *sim : {&a, &b}) {
+        const QString t =
+            readFile(m_dir.filePath(QStringLiteral("fleet.pts-") +
+                                    QFileInfo(sim->device).fileName() + QStringLiteral(".txt")));
+        QVERIFY(t.contains(QStringLiteral(" sent    50 52 4F 47 52 41 4D")));
+        QCOMPARE(t.contains(QStringLiteral(" recv    56 4E 06")), sim == &a);
+    }
 }
 
 void TestLinkEndToEnd::engineOnRealPort_data()
