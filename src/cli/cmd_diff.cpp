@@ -5,6 +5,8 @@
 #include "document/document_diff.h"
 #include "document/image_codec.h"
 
+#include <QFileInfo>
+
 namespace m52t::cli {
 
 namespace {
@@ -23,7 +25,9 @@ public:
             summary() +
             QStringLiteral(".\nA and B are each a data file or radio:PORT (the radio is read "
                            "first). Prints one line per differing field, in the words of the "
-                           "windows, nothing when they are equal. Exit 0 equal, 1 different, "
+                           "windows, nothing when they are equal. With --trace and two radios, "
+                           "the second radio's trace is FILE with .2 before the extension. "
+                           "Exit 0 equal, 1 different, "
                            "2 wrong usage or a side that could not be opened or read."));
         addRadioOptions(parser, false);
         parser.addOption({QStringLiteral("json"),
@@ -44,7 +48,17 @@ public:
         if (!radioOptions(parser, &options, *ctx.err))
             return ExitUsage;
         CliEnv a, b;
-        if (!load(args[0], a, options, ctx) || !load(args[1], b, options, ctx))
+        RadioOptions second = options;
+        if (!options.traceFile.isEmpty() && args[0].startsWith(kRadioPrefix) &&
+            args[1].startsWith(kRadioPrefix)) {
+            // Two radios: the second's trace beside the first's, not over it.
+            const QFileInfo fi(options.traceFile);
+            second.traceFile = fi.suffix().isEmpty()
+                ? options.traceFile + QStringLiteral(".2")
+                : options.traceFile.left(options.traceFile.size() - fi.suffix().size() - 1) +
+                    QStringLiteral(".2.") + fi.suffix();
+        }
+        if (!load(args[0], a, options, ctx) || !load(args[1], b, second, ctx))
             return ExitUsage; // like diff: trouble is 2
         const QList<FieldChange> changes = diffDocuments(a.ws.doc, b.ws.doc, a.texts);
         if (parser.isSet(QStringLiteral("json"))) {

@@ -545,6 +545,12 @@ void TestLinkEndToEnd::cliDiffFileAndRadio()
     r = cli({QStringLiteral("diff"), a, radio});
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QString());
+    // The radio against itself, each read traced.
+    const QString trace = m_dir.filePath(QStringLiteral("diff.txt"));
+    r = cli({QStringLiteral("diff"), radio, radio, QStringLiteral("--trace"), trace});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(readFile(trace).contains(" sent    45 4E 44"));
+    QVERIFY(readFile(m_dir.filePath(QStringLiteral("diff.2.txt"))).contains(" sent    45 4E 44"));
 
     r = cli({QStringLiteral("diff"), QStringLiteral("--json"), radio, b});
     QCOMPARE(r.exitCode, 1);
