@@ -86,7 +86,7 @@ class FleetRun::Unit {
 public:
     Unit(FleetRun &run, const AppSettings &settings, const LanguageTexts &texts,
          const VersionTable &versions, const Workspace &source, const QString &port, int index)
-        : m_settings(settings), m_texts(texts), m_ws(source),
+        : m_settings(settings), m_ws(source),
           m_prompt(texts, run.m_options.acceptBandGroup, m_radio,
                    [&run, index] { Q_EMIT run.radioChanged(index); }),
           m_engine(m_ws, m_settings, texts, versions, m_transport, m_timer, m_prompt), m_run(run),
@@ -167,7 +167,6 @@ private:
     }
 
     AppSettings m_settings;
-    const LanguageTexts &m_texts;
     Workspace m_ws;
     FleetRadio m_radio;
     FleetPrompt m_prompt;
