@@ -66,6 +66,10 @@ QString AppSettings::versionTablePath() const
 {
     return join(rootFolder, QStringLiteral("Version.ini"));
 }
+QString AppSettings::dataFolder() const
+{
+    return userFolder.isEmpty() ? rootFolder : userFolder;
+}
 QString AppSettings::templateFolder() const
 {
     return join(appFolder, QStringLiteral("Init"));

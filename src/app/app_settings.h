@@ -51,7 +51,10 @@ struct AppSettings {
     QString testDataMarkerPath() const; // AppFolder/TestData.ini (or UserFolder/)
     QString versionTablePath() const;   // RootFolder/Version.ini
     QString templateFolder() const;     // AppFolder/Init
-    QString helpFile() const;           // by CurrentLanguage
+    // Where the program keeps what it gathers (backups, traces): UserFolder
+    // when set, else RootFolder.
+    QString dataFolder() const;
+    QString helpFile() const; // by CurrentLanguage
 };
 
 // The folder before the last separator; a path without one after its first

@@ -4,6 +4,8 @@
 #include "document/data_file.h"
 #include "document/image_codec.h"
 
+#include <QDir>
+
 namespace m52t::cli {
 
 namespace {
@@ -17,7 +19,9 @@ public:
             summary() +
             QStringLiteral(".\nSaves the decoded radio as OUT.dat (with its side file, and "
                            "in factory test mode its .ted file). Exit 0 on success, 1 when "
-                           "the read failed (nothing is saved then)."));
+                           "the read failed (nothing is saved then). With several --port options "
+                           "(or --ports-from-file) every radio is read at once into the folder "
+                           "-o DIR as <port>.dat, one line per radio printed."));
         addRadioOptions(parser, false);
         parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
                           QStringLiteral("The data file to write."),
@@ -31,10 +35,17 @@ public:
             return ExitUsage;
         }
         RadioOptions options;
-        if (!radioOptions(parser, &options, *ctx.err))
+        if (!radioOptions(parser, &options, *ctx.err, true))
             return ExitUsage;
         CliEnv env;
         initEnv(env, ctx);
+        if (options.ports.size() > 1) {
+            if (!QDir().mkpath(out)) {
+                *ctx.err << "m52t-cli read: cannot create the folder " << out << "\n";
+                return ExitFailure;
+            }
+            return runFleet(env, options, SessionKind::Read, out, ctx) ? ExitOk : ExitFailure;
+        }
         if (!runRadioSession(env, options, SessionKind::Read, ctx))
             return ExitFailure;
         decodeImage(env.ws, env.settings.settingFlags);

@@ -15,8 +15,11 @@ public:
         parser.setApplicationDescription(
             summary() +
             QStringLiteral(".\nOpens IN.dat (and in factory test mode its .ted file) and "
-                           "writes it to the radio. Exit 0 on success, 1 when the file "
-                           "does not open or the write failed or was refused."));
+                           "writes it to the radio. With several --port options (or "
+                           "--ports-from-file) every radio is written at once and one line per "
+                           "radio is printed: port, model, ok or failed, seconds. Exit 0 on "
+                           "success (of every radio), 1 when the file does not open or a write "
+                           "failed or was refused."));
         addRadioOptions(parser, true);
         parser.addPositionalArgument(QStringLiteral("IN.dat"),
                                      QStringLiteral("The data file to write."));
@@ -28,7 +31,7 @@ public:
             return ExitUsage;
         }
         RadioOptions options;
-        if (!radioOptions(parser, &options, *ctx.err))
+        if (!radioOptions(parser, &options, *ctx.err, true))
             return ExitUsage;
         CliEnv env;
         initEnv(env, ctx);
@@ -41,6 +44,9 @@ public:
                          &dropped) != OpenResult::Opened)
             return ExitFailure;
         warnLoadReport(dropped, env.texts, *ctx.err, false);
+        if (options.ports.size() > 1)
+            return runFleet(env, options, SessionKind::Write, QString(), ctx) ? ExitOk
+                                                                              : ExitFailure;
         return runRadioSession(env, options, SessionKind::Write, ctx) ? ExitOk : ExitFailure;
     }
 };

@@ -8,19 +8,25 @@
 namespace m52t::cli {
 
 struct RadioOptions {
-    QString port; // empty: the configured port
+    QString port;      // empty: the configured port
+    QStringList ports; // every --port and --ports-from-file entry, in order
     QString password;
     bool factory = false;
     bool acceptBandGroup = false;
     int timeoutSeconds = 120; // the session is cancelled after this long
+    QString traceFile;        // every frame of the session is written here
+    bool verify = false;      // a write reads back what it wrote (and reads the radio first)
+    bool backup = true;       // keep what was read in RootFolder/backups
 };
 
-// --port, --password, --factory, --timeout and (for writes)
+// --port, --password, --factory, --timeout, --trace and (for writes)
 // --accept-band-group.
 void addRadioOptions(QCommandLineParser &parser, bool forWrite);
 // False, with the reason on err, for an option value that cannot be used
 // (the verb exits with the usage code).
-bool radioOptions(const QCommandLineParser &parser, RadioOptions *options, QTextStream &err);
+// Several ports (a fleet) only where `several` allows them.
+bool radioOptions(const QCommandLineParser &parser, RadioOptions *options, QTextStream &err,
+                  bool several = false);
 
 // The command line never asks: the confirmation of the verb is the command
 // itself, a failure dialog counts as Cancel, the password dialog as Cancel,
@@ -60,6 +66,16 @@ private:
 // most options.timeoutSeconds: then the session is cancelled (END sent, port
 // closed). False when it did not start or did not succeed (the reason is on
 // stderr).
-bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind, CliContext &ctx);
+// quiet leaves out the message of success.
+bool runRadioSession(CliEnv &env, const RadioOptions &options, SessionKind kind, CliContext &ctx,
+                     bool quiet = false);
+
+// Runs the session on every port at once (m52t-cli read and write with
+// several ports): one line per radio on stdout, in the order given, "port
+// model ok|failed seconds"; what each session said on stderr after its port.
+// A read saves each radio as outDir/<port>.dat. True when every radio
+// succeeded.
+bool runFleet(CliEnv &env, const RadioOptions &options, SessionKind kind, const QString &outDir,
+              CliContext &ctx);
 
 } // namespace m52t::cli

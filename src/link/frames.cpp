@@ -208,4 +208,32 @@ QString readPassword(const QByteArray &reply, int echo)
     return text;
 }
 
+QString traceHex(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size() * 3);
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (i)
+            out += QLatin1Char(' ');
+        out += QStringLiteral("%1").arg(quint8(bytes[i]), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+QString traceHexFromRadio(const QByteArray &bytes)
+{
+    // A reply for the identity block, also when it is cut short or arrives
+    // during a radio-information read (which reads 0B30 as well).
+    const bool identityBlock = bytes.size() >= 3 && quint8(bytes[0]) == 0x57 &&
+        quint8(bytes[1]) * 256 + quint8(bytes[2]) == kIdentityBlockAddress;
+    QString out = traceHex(bytes);
+    if (!identityBlock)
+        return out;
+    // Password bytes 12..15 sit at positions 16..19; the checksum at 20 would
+    // give away their sum.
+    for (int p = 16; p <= 20 && p < bytes.size(); ++p)
+        out.replace(p * 3, 2, QStringLiteral("**"));
+    return out;
+}
+
 } // namespace m52t

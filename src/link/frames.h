@@ -75,4 +75,10 @@ void storeBlock(int address, const QByteArray &data, Workspace &ws);
 // to the first 00 or FF, trailing blanks removed. Empty: no password.
 QString readPassword(const QByteArray &reply, int echo);
 
+// Bytes as a trace line shows them: two-digit hex separated by spaces. Bytes
+// from the radio (echo removed) that carry the programming password, the
+// identity block's bytes 12..15 and its checksum, are shown as "**".
+QString traceHex(const QByteArray &bytes);
+QString traceHexFromRadio(const QByteArray &bytes);
+
 } // namespace m52t

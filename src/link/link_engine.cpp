@@ -1,6 +1,7 @@
 #include "link/link_engine.h"
 #include "app/app_settings.h"
 #include "app/texts.h"
+#include "document/document_diff.h"
 #include "document/image_codec.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
@@ -14,6 +15,31 @@ namespace {
 constexpr int kImageEnd = 0x0B0F; // end address of a read or write
 constexpr int kRadioInfoFirst = 0x0B00;
 constexpr int kRadioInfoEnd = 0x0CFF;
+const char *kindName(SessionKind kind)
+{
+    switch (kind) {
+    case SessionKind::Read: return "read";
+    case SessionKind::Write: return "write";
+    case SessionKind::RadioInfo: return "radio information";
+    case SessionKind::Idle: break;
+    }
+    return "idle";
+}
+
+const char *endName(LinkEngine::End end)
+{
+    switch (end) {
+    case LinkEngine::End::Success: return "success";
+    case LinkEngine::End::NoAnswer: return "no answer (failure not retried)";
+    case LinkEngine::End::Refused: return "refused";
+    case LinkEngine::End::PasswordFailure: return "password failure";
+    case LinkEngine::End::PortLost: return "port lost";
+    case LinkEngine::End::VersionSwitch: return "version switch";
+    case LinkEngine::End::Cancelled: return "cancelled";
+    case LinkEngine::End::VerifyFailed: return "verify failed";
+    }
+    return "?";
+}
 } // namespace
 
 // Marks the engine as inside a handler or a question: events that arrive
@@ -80,6 +106,17 @@ bool LinkEngine::prepareSession(SessionKind kind)
     m_portDetail.clear();
     m_switchFirmware.clear();
     m_rx.clear();
+    m_phases.clear();
+    if (kind == SessionKind::Write && m_readBeforeWrite)
+        m_phases.push_back(Phase::ReadBefore);
+    m_phases.push_back(Phase::Write);
+    if (kind == SessionKind::Write && m_verifyAfterWrite)
+        m_phases.push_back(Phase::Verify);
+    m_phaseIndex = 0;
+    m_before.fillAll(0xFF);
+    m_testDataBefore.clear();
+    m_haveBefore = false;
+    m_verifyAddress = -1;
 
     QString detail;
     if (!m_transport.open(&detail)) {
@@ -156,13 +193,56 @@ bool LinkEngine::beginConversation()
     m_identityBlockBudget = kBudget;
     m_state = State::AwaitHandshake;
     m_active = true;
+    note(QStringLiteral("%1 session on %2")
+             .arg(QLatin1String(kindName(m_kind)), m_transport.portName()));
     Busy busy(*this);
     sendHandshake();
     return true;
 }
 
+QString LinkEngine::verifyDetail() const
+{
+    auto hex = [](int v, int width) {
+        return QStringLiteral("%1").arg(v, width, 16, QLatin1Char('0')).toUpper();
+    };
+    QString where;
+    if (m_verifyAddress >= kTestDataAddress) {
+        where = QStringLiteral("factory test data");
+    } else {
+        // The fields that byte holds, as the windows name them.
+        const QStringList fields =
+            fieldsAtAddress(m_ws.image, m_verifyAddress, m_verifyRead, m_texts);
+        where = fields.isEmpty() ? QStringLiteral("no field of the document")
+                                 : fields.mid(0, 3).join(QStringLiteral("; "));
+    }
+    return QStringLiteral("First difference at radio address %1 (%2): %3 was written, the "
+                          "radio holds %4.")
+        .arg(hex(m_verifyAddress, 4), where, hex(m_verifyWritten, 2), hex(m_verifyRead, 2));
+}
+
+void LinkEngine::note(const QString &text)
+{
+    if (m_trace)
+        m_trace->traceLine(QStringLiteral("note"), text);
+}
+
+// Bytes from the port: the first m_echo of a reply buffer are the cable's
+// echo, the rest the radio's answer (its password masked).
+void LinkEngine::traceReceived(const QByteArray &bytes, const char *direction)
+{
+    if (!m_trace || bytes.isEmpty())
+        return;
+    const int echo = qMin(m_echo, int(bytes.size()));
+    if (echo > 0)
+        m_trace->traceLine(QStringLiteral("echo"), traceHex(bytes.left(echo)));
+    if (bytes.size() > echo)
+        m_trace->traceLine(QLatin1String(direction), traceHexFromRadio(bytes.mid(echo)));
+}
+
 void LinkEngine::send(const Command &command)
 {
+    if (m_trace)
+        m_trace->traceLine(QStringLiteral("sent"), traceHex(command.frame));
     m_echo = int(command.frame.size());
     m_threshold = command.threshold();
     m_rx.clear();
@@ -181,10 +261,32 @@ void LinkEngine::sendHandshake()
     send(buildHandshake());
 }
 
+// The next phase of a write, from its first block (the test data block
+// first in factory test mode), with fresh budgets. False after the last.
+bool LinkEngine::startNextPhase()
+{
+    if (m_kind != SessionKind::Write || m_phaseIndex + 1 >= int(m_phases.size()))
+        return false;
+    if (phase() == Phase::ReadBefore)
+        m_haveBefore = true;
+    ++m_phaseIndex;
+    note(phase() == Phase::Write ? QStringLiteral("writing") : QStringLiteral("verifying"));
+    m_current = m_firstAddress - kBlockSize;
+    m_blockBudgets.assign(m_blockBudgets.size(), kBudget);
+    m_testDataBudget = kBudget;
+    if (m_factory)
+        sendTestData();
+    else
+        sendNextBlock();
+    return true;
+}
+
 void LinkEngine::sendNextBlock()
 {
     m_current += kBlockSize;
     if (m_current >= m_endAddress) {
+        if (startNextPhase())
+            return;
         m_state = State::Ending;
         send(buildEnd());
         return;
@@ -196,7 +298,7 @@ void LinkEngine::sendNextBlock()
 
 void LinkEngine::sendCurrentBlock()
 {
-    if (m_kind == SessionKind::Write)
+    if (writing())
         send(buildWriteBlock(m_current, m_ws.image.bytes(m_current, kBlockSize)));
     else
         send(buildReadBlock(m_current));
@@ -205,7 +307,7 @@ void LinkEngine::sendCurrentBlock()
 void LinkEngine::sendTestData()
 {
     m_testDataPending = true;
-    if (m_kind == SessionKind::Write) {
+    if (writing()) {
         m_ws.testData.bytes[15] = 0xA5;
         const auto &b = m_ws.testData.bytes;
         send(buildWriteBlock(kTestDataAddress,
@@ -217,16 +319,27 @@ void LinkEngine::sendTestData()
 
 void LinkEngine::bytesReady(const QByteArray &bytes)
 {
-    if (!m_active || m_busy > 0)
+    if (!m_active || m_busy > 0) {
+        // A late reply while a question is open: not acted on, but a
+        // technician reading the trace should see it arrive.
+        if (m_trace && m_kind != SessionKind::Idle)
+            m_trace->traceLine(QStringLiteral("ignored"), traceHexFromRadio(bytes));
         return;
+    }
     m_rx.append(bytes);
     if (m_rx.size() < m_threshold)
         return;
     // All waiting bytes are taken; the first threshold-many are the reply.
     const QByteArray reply = m_rx.left(m_threshold);
+    if (m_trace) {
+        traceReceived(reply, "recv");
+        if (m_rx.size() > m_threshold)
+            m_trace->traceLine(QStringLiteral("extra"), traceHex(m_rx.mid(m_threshold)));
+    }
     m_rx.clear();
     Busy busy(*this);
-    dispatch(reply);
+    if (!dispatch(reply))
+        note(QStringLiteral("reply not accepted"));
 }
 
 void LinkEngine::transportFailed(const QString &detail)
@@ -240,7 +353,7 @@ void LinkEngine::transportFailed(const QString &detail)
         failPortLost();
 }
 
-void LinkEngine::dispatch(const QByteArray &reply)
+bool LinkEngine::dispatch(const QByteArray &reply)
 {
     const int e = m_echo;
     const bool waitingForEnd = m_state == State::Ending;
@@ -264,19 +377,65 @@ void LinkEngine::dispatch(const QByteArray &reply)
         onIdentity(reply);
     } else if (m_testDataPending && isTestDataReply(reply, e)) {
         m_timer.stop();
-        storeBlock(kTestDataAddress, replyData(reply, e), m_ws);
-        advance();
+        if (onBlockRead(kTestDataAddress, replyData(reply, e)))
+            advance();
     } else if (m_state == State::AwaitIdentityBlock && isIdentityBlockReply(reply, e)) {
         onIdentityBlock(reply);
     } else if (m_state == State::Transfer && !m_testDataPending &&
                isDataReply(reply, e, m_current, kBlockSize)) {
         m_timer.stop();
-        storeBlock(m_current, replyData(reply, e), m_ws);
+        if (!onBlockRead(m_current, replyData(reply, e)))
+            return true;
         if (m_kind == SessionKind::Read || m_kind == SessionKind::RadioInfo)
             updateProgress(m_current);
         advance();
+    } else {
+        // Anything else is ignored; the reply timer decides.
+        return false;
     }
-    // Anything else is ignored; the reply timer decides.
+    return true;
+}
+
+// A block read from the radio: into the workspace for a read, kept aside
+// before a write, compared after it. False when the comparison failed (the
+// session has finished).
+bool LinkEngine::onBlockRead(int address, const QByteArray &data)
+{
+    if (m_kind != SessionKind::Write) {
+        storeBlock(address, data, m_ws);
+        return true;
+    }
+    if (phase() == Phase::ReadBefore) {
+        if (address == kTestDataAddress)
+            m_testDataBefore = data;
+        else
+            m_before.setBytes(address, data);
+        return true;
+    }
+    const auto &t = m_ws.testData.bytes;
+    const QByteArray written = address == kTestDataAddress
+        ? QByteArray(reinterpret_cast<const char *>(t.data()), int(t.size()))
+        : m_ws.image.bytes(address, kBlockSize);
+    for (int i = 0; i < kBlockSize; ++i) {
+        if (i < written.size() && i < data.size() && written[i] != data[i]) {
+            verifyFailed(address + i, quint8(written[i]), quint8(data[i]));
+            return false;
+        }
+    }
+    return true;
+}
+
+void LinkEngine::verifyFailed(int address, quint8 written, quint8 readBack)
+{
+    m_verifyAddress = address;
+    m_verifyWritten = written;
+    m_verifyRead = readBack;
+    note(QStringLiteral("verify: radio address %1 holds %2, %3 was written")
+             .arg(address, 4, 16, QLatin1Char('0'))
+             .arg(readBack, 2, 16, QLatin1Char('0'))
+             .arg(written, 2, 16, QLatin1Char('0'))
+             .toUpper());
+    finish(End::VerifyFailed);
 }
 
 void LinkEngine::onIdentity(const QByteArray &reply)
@@ -400,6 +559,8 @@ void LinkEngine::timeout()
         return;
     Busy busy(*this);
     m_timer.stop();
+    traceReceived(m_rx, "partial");
+    note(QStringLiteral("no reply within %1 ms").arg(kReplyTimeoutMs));
     const bool info = m_kind == SessionKind::RadioInfo;
     switch (m_state) {
     case State::AwaitHandshake:
@@ -471,6 +632,8 @@ void LinkEngine::failureDialog()
     m_active = true;
     m_current = m_firstAddress - kBlockSize;
     m_testDataPending = false;
+    m_phaseIndex = 0;
+    m_haveBefore = false;
     m_lastPercent = 0;
     m_prompt.progressChanged(0);
     sendHandshake();
@@ -497,11 +660,13 @@ void LinkEngine::updateProgress(int address)
 {
     if (m_kind == SessionKind::Idle)
         return;
-    // The radio information runs over its own range, 0B00..0CFF.
+    // The radio information runs over its own range, 0B00..0CFF; the
+    // phases of a write share the bar.
+    const int phases = int(m_phases.size());
     const int percent = m_kind == SessionKind::RadioInfo
         ? ((address - m_firstAddress) * 200 + (m_endAddress - m_firstAddress)) /
             (2 * (m_endAddress - m_firstAddress))
-        : percentOf(address);
+        : (m_phaseIndex * 100 + percentOf(address)) / qMax(1, phases);
     if (percent - m_lastPercent >= 1) {
         m_lastPercent = percent;
         m_prompt.progressChanged(percent);
@@ -534,8 +699,13 @@ void LinkEngine::finish(End end)
     const SessionKind kind = m_kind;
     const bool success = end == End::Success;
     m_timer.stop();
-    if (!success && !m_portLost && m_transport.isOpen())
-        m_transport.send(buildEnd().frame); // no reply is awaited
+    if (!success && !m_portLost && m_transport.isOpen()) {
+        const QByteArray endFrame = buildEnd().frame; // no reply is awaited
+        if (m_trace)
+            m_trace->traceLine(QStringLiteral("sent"), traceHex(endFrame));
+        m_transport.send(endFrame);
+    }
+    note(QStringLiteral("end: %1").arg(QLatin1String(endName(end))));
     m_active = false;
     m_transport.close();
     if (kind != SessionKind::Idle)
@@ -561,10 +731,17 @@ void LinkEngine::finish(End end)
         decodeRadioInfo(m_ws);
     }
 
+    if (end == End::VerifyFailed)
+        m_prompt.showTextWithDetail(9140, MessageIcon::Critical, verifyDetail());
+
     Result result;
     result.kind = kind;
     result.end = end;
     result.switchFirmware = m_switchFirmware;
+    result.verifyAddress = m_verifyAddress;
+    result.written = m_verifyWritten;
+    result.readBack = m_verifyRead;
+    result.haveContentBefore = m_haveBefore;
     m_finishing = false;
     m_portLost = false;
     if (m_onFinished)

@@ -13,6 +13,7 @@
 
 #include "link/frames.h"
 #include "link/link_io.h"
+#include "radio_data/radio_image.h"
 
 namespace m52t {
 
@@ -43,12 +44,27 @@ public:
         PortLost,        // the port failed during the session
         VersionSwitch,   // the user accepted the version offer: start the paired program
         Cancelled,       // cancel(): the user's Cancel or the command line's time limit
+        VerifyFailed,    // the read-back after a write differs from what was written
+    };
+
+    // What a write session does between the checks and END, in this order.
+    enum class Phase {
+        ReadBefore, // the radio's content before the write (for a backup)
+        Write,
+        Verify, // every written block read back and compared
     };
 
     struct Result {
         SessionKind kind = SessionKind::Idle;
         End end = End::Success;
         QString switchFirmware; // for VersionSwitch: the radio's firmware version
+        // VerifyFailed: the first differing radio address, what was written
+        // there and what the radio holds.
+        int verifyAddress = -1;
+        quint8 written = 0;
+        quint8 readBack = 0;
+        // The radio's content was read completely before the write began.
+        bool haveContentBefore = false;
         bool success() const { return end == End::Success; }
     };
 
@@ -78,6 +94,23 @@ public:
         m_onFinished = std::move(handler);
     }
 
+    // A write reads every written block back before END and compares it
+    // (the radio stays in programming mode until END, so one session does).
+    void setVerifyAfterWrite(bool on) { m_verifyAfterWrite = on; }
+    bool verifyAfterWrite() const { return m_verifyAfterWrite; }
+    // A write first reads the radio's content (contentBefore()).
+    void setReadBeforeWrite(bool on) { m_readBeforeWrite = on; }
+    bool readBeforeWrite() const { return m_readBeforeWrite; }
+    // The radio before the last write that read it (Result::haveContentBefore):
+    // the image and, in factory test mode, the test data block.
+    const RadioImage &contentBefore() const { return m_before; }
+    const QByteArray &testDataBefore() const { return m_testDataBefore; }
+
+    // Every frame of the following sessions goes to the trace (nullptr: none).
+    // The trace must outlive the sessions it is set for.
+    void setTrace(LinkTrace *trace) { m_trace = trace; }
+    LinkTrace *trace() const { return m_trace; }
+
     // Kept for the program run, never stored; typed in the password dialog.
     QString programmingPassword() const { return m_password; }
     void setProgrammingPassword(const QString &password) { m_password = password; }
@@ -98,13 +131,21 @@ private:
     class Busy;
 
     bool prepareSession(SessionKind kind);
+    Phase phase() const { return m_phases[size_t(m_phaseIndex)]; }
+    bool startNextPhase();
+    bool writing() const { return m_kind == SessionKind::Write && phase() == Phase::Write; }
+    bool onBlockRead(int address, const QByteArray &data);
+    void verifyFailed(int address, quint8 written, quint8 readBack);
+    QString verifyDetail() const;
     bool beginConversation();
     void send(const Command &command);
     void sendHandshake();
     void sendNextBlock();
     void sendCurrentBlock();
     void sendTestData();
-    void dispatch(const QByteArray &reply);
+    bool dispatch(const QByteArray &reply);
+    void note(const QString &text);
+    void traceReceived(const QByteArray &bytes, const char *direction);
     void onIdentity(const QByteArray &reply);
     void onIdentityBlock(const QByteArray &reply);
     void advance();
@@ -155,6 +196,18 @@ private:
 
     QString m_password;
     RadioIdentity m_identity;
+    LinkTrace *m_trace = nullptr;
+
+    bool m_verifyAfterWrite = false;
+    bool m_readBeforeWrite = false;
+    std::vector<Phase> m_phases{Phase::Write};
+    int m_phaseIndex = 0;
+    RadioImage m_before{0xFF};
+    QByteArray m_testDataBefore;
+    bool m_haveBefore = false;
+    int m_verifyAddress = -1;
+    quint8 m_verifyWritten = 0;
+    quint8 m_verifyRead = 0;
 };
 
 } // namespace m52t

@@ -61,6 +61,20 @@ protected:
     LinkEvents *m_events = nullptr;
 };
 
+// Where a session's conversation is written for a technician, one line per
+// frame. The engine says which bytes went which way; the sink adds the time,
+// so the engine keeps no clock.
+class LinkTrace {
+public:
+    virtual ~LinkTrace() = default;
+    // direction: "sent", "echo" (the cable's copy of what was sent), "recv"
+    // (the reply), "extra" (bytes beyond the reply, dropped), "partial" (an
+    // incomplete reply at a timeout), "ignored" (bytes that came while the
+    // session was not listening, such as during a question) or "note" (a
+    // session event in words).
+    virtual void traceLine(const QString &direction, const QString &text) = 0;
+};
+
 enum class PromptButtons {
     OkCancel,
     RetryCancel,

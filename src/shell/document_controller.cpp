@@ -114,6 +114,23 @@ bool DocumentController::openWith(bool keepIdentity)
     return r == OpenResult::Opened;
 }
 
+bool DocumentController::openBackup(const QString &path)
+{
+    if (path.isEmpty() || !maybeSave())
+        return false;
+    m_views.closeAllDocumentWindows();
+    LoadReport dropped;
+    const OpenResult r =
+        openDocument(m_ctx.ws, m_ctx.settings, m_ctx.versions, path, false, m_ctx.prompt,
+                     m_ctx.texts, m_ctx.programName, nullptr, &dropped);
+    if (r == OpenResult::Opened) {
+        m_ctx.ws.currentFile = QStringLiteral("new.dat");
+        m_ctx.ws.untitled = true;
+    }
+    m_views.showDocument();
+    return r == OpenResult::Opened;
+}
+
 bool DocumentController::fileOpen()
 {
     return openWith(false);

@@ -40,6 +40,9 @@ public:
     bool initialise();
     bool fileOpen();
     bool fileSpecialOpen();
+    // Opens a backup as an untitled document, so Save asks for a name and the
+    // backup stays as it was.
+    bool openBackup(const QString &path);
     bool fileSave();
     bool fileSaveAs();
 

@@ -8,9 +8,13 @@
 #include "channels/ui/frm_ch_batch.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "document/data_file.h"
+#include "document/document_diff.h"
 #include "document/new_document.h"
+#include "document/ui/frm_backups.h"
+#include "document/ui/frm_compare.h"
 #include "document/ui/frm_hex.h"
 #include "features/ui/frm_radio_info.h"
+#include "link/ui/frm_fleet.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_set_comm.h"
 #include "link/ui/frm_test_data.h"
@@ -22,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -128,6 +133,10 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
                     : QFileDialog::getOpenFileName(this, QString(), start, filter);
     });
     m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_compareFile = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(),
+                                            m_ctx.texts.text(9001) + QStringLiteral(" (*.dat)"));
+    };
     m_askAccessCode = [this] {
         FrmPassWord dialog(m_ctx, FrmPassWord::Mode::AccessCode, QString(), this);
         return dialog.exec() == QDialog::Accepted ? dialog.accessCodeEntry() : QString();
@@ -163,6 +172,62 @@ void FrmMain::connectCommands()
     on("mnuReadFromRadio", [this] { m_sessions->startRead(); });
     on("mnuWriteToRadio", [this] { m_sessions->startWrite(); });
     on("MnuProPassWord", [this] { m_sessions->enterPassword(); });
+    QAction *verify = m_actions.value(QStringLiteral("mnuVerifyAfterWrite"));
+    verify->setChecked(m_sessions->verifyAfterWrite());
+    connect(verify, &QAction::toggled, this,
+            [this](bool on) { m_sessions->setVerifyAfterWrite(on); });
+    QAction *trace = m_actions.value(QStringLiteral("mnuSerialTrace"));
+    trace->setChecked(m_sessions->serialTrace());
+    connect(trace, &QAction::toggled, this, [this](bool on) { m_sessions->setSerialTrace(on); });
+    on("mnuOpenBackup", [this] {
+        FrmBackups dialog(m_ctx, this);
+        if (dialog.exec() == QDialog::Accepted)
+            m_documents->openBackup(dialog.selectedPath());
+    });
+    on("mnuCompareFile", [this] {
+        const QString path = m_compareFile();
+        if (path.isEmpty())
+            return;
+        validatePages();
+        Workspace other;
+        if (openDocument(other, m_ctx.settings, m_ctx.versions, path, false, m_ctx.prompt,
+                         m_ctx.texts) != OpenResult::Opened)
+            return;
+        FrmCompare dialog(m_ctx, path,
+                          diffDocuments(documentInForce(m_ctx.ws), other.doc, m_ctx.texts), this);
+        dialog.exec();
+    });
+    on("mnuCompareRadio", [this] {
+        validatePages();
+        Workspace other;
+        QStringList messages;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool read = m_sessions->readForCompare(&other, &messages);
+        QApplication::restoreOverrideCursor();
+        if (!read) {
+            m_ctx.prompt.showLiteral(m_ctx.texts.text(9008) + QLatin1Char('\n') +
+                                         messages.join(QLatin1Char('\n')),
+                                     MessageIcon::Exclamation);
+            return;
+        }
+        FrmCompare dialog(m_ctx, m_sessions->currentPort(),
+                          diffDocuments(documentInForce(m_ctx.ws), other.doc, m_ctx.texts), this);
+        dialog.exec();
+    });
+    on("mnuProgramSeveral", [this] {
+        FrmFleet::Options options;
+        options.verify = m_sessions->verifyAfterWrite();
+        options.password = m_sessions->engine().programmingPassword();
+        options.validatePages = [this] { validatePages(); };
+        if (m_sessions->serialTrace() && QDir().mkpath(m_sessions->traceFolder()))
+            options.traceFile = QDir(m_sessions->traceFolder())
+                                    .filePath(QStringLiteral("fleet-%1.txt")
+                                                  .arg(QDateTime::currentDateTime().toString(
+                                                      QStringLiteral("yyyyMMdd-HHmmss"))));
+        auto *window = new FrmFleet(m_ctx, options, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    });
     on("MnuLocalInfo", [this] {
         if (m_sessions->busy())
             return;
@@ -251,6 +316,9 @@ void FrmMain::buildMenus()
         file, "mnuFileSave", 10003, [this] { m_documents->fileSave(); }, QKeySequence::Save);
     addMenuAction(
         file, "mnuFileSaveAs", 10004, [this] { m_documents->fileSaveAs(); }, QKeySequence::SaveAs);
+    addMenuAction(file, "mnuOpenBackup", 10020, nullptr);
+    addMenuAction(file, "mnuCompareFile", 10021, nullptr);
+    addMenuAction(file, "mnuCompareRadio", 10022, nullptr);
     file->addSeparator();
     addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print)->setEnabled(false);
     file->addSeparator();
@@ -307,6 +375,10 @@ void FrmMain::buildMenus()
     addMenuAction(program, "mnuReadFromRadio", 10301, nullptr, QKeySequence(Qt::CTRL | Qt::Key_R));
     addMenuAction(program, "mnuWriteToRadio", 10302, nullptr, QKeySequence(Qt::CTRL | Qt::Key_W));
     addMenuAction(program, "MnuProPassWord", 10303, nullptr);
+    program->addSeparator();
+    addMenuAction(program, "mnuVerifyAfterWrite", 10310, nullptr)->setCheckable(true);
+    addMenuAction(program, "mnuSerialTrace", 10311, nullptr)->setCheckable(true);
+    addMenuAction(program, "mnuProgramSeveral", 10312, nullptr);
 
     QMenu *set = menu("mnuSet", 10400);
     addMenuAction(set, "mnuComm", 10401, nullptr);

@@ -73,6 +73,11 @@ public:
     // Opens a help page in the system's browser (when mysetup.ini asks for
     // that with HelpInBrowser=1); false when it cannot. Tests replace it.
     void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+    // The file chosen for "Compare with File..." (tests answer it).
+    void setCompareFileChooser(std::function<QString()> chooser)
+    {
+        m_compareFile = std::move(chooser);
+    }
     // The area the first-start size must fit in (the screen's available
     // area when not set).
     void setScreenArea(const QRect &area) { m_screenArea = area; }
@@ -160,6 +165,7 @@ private:
     QRect m_screenArea;
     DocumentController *m_documents = nullptr;
     std::function<bool(const QUrl &)> m_openUrl;
+    std::function<QString()> m_compareFile;
     QPointer<FrmHelp> m_help;
     std::function<QString()> m_askAccessCode;
     RadioSessions *m_sessions = nullptr;

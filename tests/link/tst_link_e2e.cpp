@@ -2,7 +2,9 @@
 // the real serial transport against the simulator library in-process.
 #include "app/app_settings.h"
 #include "app/texts.h"
+#include "document/backups.h"
 #include "document/data_file.h"
+#include "document/document_diff.h"
 #include "document/image_codec.h"
 #include "document/version_table.h"
 #include "link/link_engine.h"
@@ -11,6 +13,9 @@
 #include "sim/lib/sim_radio.h"
 #include "support/scripted_prompt.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +103,12 @@ private Q_SLOTS:
     void cliFaults();
     void cliNoSuchPort();
     void cliHelp();
+    void cliTraceOfRead();
+    void cliVerifiedWrite();
+    void cliDiffFileAndRadio();
+    void cliBackups();
+    void cliFleetWrite();
+    void cliFleetRead();
     void engineOnRealPort_data();
     void engineOnRealPort();
     void engineCablePulled();
@@ -394,13 +405,301 @@ void TestLinkEndToEnd::cliHelp()
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 0);
     const QString help = QString::fromLocal8Bit(p.readAllStandardOutput());
-    for (const char *option : {"--image", "--save", "--paced", "--silent", "--no-identify",
-                               "--drop-block", "--garble-block", "--resend-block",
-                               "--trailing-byte", "--no-end-reply", "--password", "--hangup-block"})
+    for (const char *option :
+         {"--image", "--save", "--paced", "--silent", "--no-identify", "--drop-block",
+          "--garble-block", "--resend-block", "--trailing-byte", "--no-end-reply", "--password",
+          "--hangup-block", "--drop-write-byte"})
         QVERIFY2(help.contains(QLatin1String(option)), option);
     const CliRun r = cli({QStringLiteral("read"), QStringLiteral("--help")});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.contains(QStringLiteral("--factory")));
+}
+
+void TestLinkEndToEnd::cliTraceOfRead()
+{
+    const QString image = m_dir.filePath(QStringLiteral("radio-t.bin"));
+    QVERIFY(writeFile(image, patternMemory()));
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--image"), image, QStringLiteral("--password"),
+                       QStringLiteral("4321"), QStringLiteral("--drop-block"),
+                       QStringLiteral("0x0100")}));
+    const QString trace = m_dir.filePath(QStringLiteral("read.trace"));
+    const CliRun r =
+        cli({QStringLiteral("read"), QStringLiteral("--port"), sim.device,
+             QStringLiteral("--password"), QStringLiteral("4321"), QStringLiteral("-o"),
+             m_dir.filePath(QStringLiteral("t.dat")), QStringLiteral("--trace"), trace});
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines =
+        QString::fromUtf8(readFile(trace)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Every line past the heading: milliseconds, direction, bytes or words.
+    const QRegularExpression form(
+        QStringLiteral("^ *\\d+ (sent   |echo   |recv   |extra  |partial|ignored|note   ) .+$"));
+    QStringList sent, recv;
+    for (const QString &l : lines.mid(1)) {
+        QVERIFY2(form.match(l).hasMatch(), qPrintable(l));
+        if (l.contains(QLatin1String(" sent ")))
+            sent << l.mid(17);
+        else if (l.contains(QLatin1String(" recv ")))
+            recv << l.mid(17);
+    }
+    QVERIFY(lines.first().startsWith(QLatin1Char('#')));
+    QCOMPARE(sent.first(), QStringLiteral("50 52 4F 47 52 41 4D"));
+    QCOMPARE(recv.first(), QStringLiteral("56 4E 06"));
+    QCOMPARE(sent.at(1), QStringLiteral("02"));
+    QVERIFY(recv.at(1).startsWith(QStringLiteral("50 4B 51 35 31 37")));
+    QCOMPARE(sent.at(2), QStringLiteral("52 0B 30 10"));
+    // The password (34 33 32 31... as typed "4321") never shows.
+    QVERIFY2(recv.at(2).endsWith(QStringLiteral("** ** ** ** ** 06")), qPrintable(recv.at(2)));
+    QVERIFY(!QString::fromUtf8(readFile(trace)).contains(QStringLiteral("34 33 32 31")));
+    // Every block, the lost one twice, then END.
+    for (int a = 0; a < 0x0B10; a += 16) {
+        const QString frame = QStringLiteral("52 %1 %2 10")
+                                  .arg(a >> 8, 2, 16, QLatin1Char('0'))
+                                  .arg(a & 0xFF, 2, 16, QLatin1Char('0'))
+                                  .toUpper();
+        QCOMPARE(sent.count(frame), a == 0x0100 ? 2 : 1);
+    }
+    QCOMPARE(sent.last(), QStringLiteral("45 4E 44"));
+    QCOMPARE(recv.last(), QStringLiteral("06"));
+    QVERIFY(lines.filter(QStringLiteral(" echo    45 4E 44")).size() == 1);
+    QVERIFY(lines.filter(QStringLiteral("no reply within 150 ms")).size() == 1);
+
+    // A trace that cannot be written stops the command before the radio.
+    const CliRun bad =
+        cli({QStringLiteral("info"), QStringLiteral("--port"), sim.device,
+             QStringLiteral("--trace"), m_dir.filePath(QStringLiteral("no/such/dir/x.trace"))});
+    QCOMPARE(bad.exitCode, 1);
+    QVERIFY2(bad.err.contains(QStringLiteral("cannot write the trace")), qPrintable(bad.err));
+}
+
+void TestLinkEndToEnd::cliVerifiedWrite()
+{
+    const QString in = m_dir.filePath(QStringLiteral("w.dat"));
+    // A good radio: the read-back matches.
+    {
+        SimProcess sim;
+        QVERIFY(sim.start({}));
+        const QString trace = m_dir.filePath(QStringLiteral("verify.trace"));
+        const CliRun r =
+            cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"),
+                 sim.device, in, QStringLiteral("--trace"), trace});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.err.contains(expectedText(9010)), qPrintable(r.err));
+        const QString t = QString::fromUtf8(readFile(trace));
+        // Read back before END, in the same session.
+        const int lastWrite = t.lastIndexOf(QStringLiteral(" sent    57 0B 00 10"));
+        const int readBack = t.lastIndexOf(QStringLiteral(" sent    52 0B 00 10"));
+        const int end = t.lastIndexOf(QStringLiteral(" sent    45 4E 44"));
+        QVERIFY(lastWrite > 0 && readBack > lastWrite && end > readBack);
+        QCOMPARE(t.count(QStringLiteral(" sent    50 52 4F 47 52 41 4D")), 1);
+    }
+    // A radio that acknowledges a write but drops a byte: the write fails
+    // with the address, never as a success.
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--drop-write-byte"), QStringLiteral("0x0123"),
+                       QStringLiteral("--poke"), QStringLiteral("0x0123:5A")}));
+    CliRun r = cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"),
+                    sim.device, in});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(expectedText(9140)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(QStringLiteral("radio address 0123")), qPrintable(r.err));
+    QVERIFY(r.err.contains(QStringLiteral("the radio holds 5A")));
+    QVERIFY(!r.err.contains(expectedText(9010)));
+    // Without --verify the same radio looks fine: why the option exists.
+    r = cli({QStringLiteral("write"), QStringLiteral("--port"), sim.device, in});
+    QCOMPARE(r.exitCode, 0);
+}
+
+void TestLinkEndToEnd::cliDiffFileAndRadio()
+{
+    // The radio holds a.dat; b.dat is a.dat with channel 1 on another frequency.
+    const QString a = m_dir.filePath(QStringLiteral("diff-a.dat"));
+    const QString b = m_dir.filePath(QStringLiteral("diff-b.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), a}).exitCode, 0);
+    {
+        Workspace ws;
+        AppSettings settings;
+        VersionTable versions;
+        SilentPrompt prompt;
+        QCOMPARE(openDocument(ws, settings, versions, a, false, prompt, m_texts),
+                 OpenResult::Opened);
+        ChannelRecord *ch = ws.doc.channels.byNumber(1);
+        QVERIFY(ch);
+        QVERIFY(ch->rxFre != QLatin1String("44012500"));
+        ch->rxFre = QStringLiteral("44012500");
+        QVERIFY(saveDocument(ws, settings, b, prompt));
+    }
+    SimProcess sim;
+    QVERIFY(sim.start({}));
+    QCOMPARE(cli({QStringLiteral("write"), QStringLiteral("--port"), sim.device, a}).exitCode, 0);
+    const QString radio = QStringLiteral("radio:") + sim.device;
+
+    CliRun r = cli({QStringLiteral("diff"), b, radio});
+    QCOMPARE(r.exitCode, 1);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QStringLiteral("Channel 1 RX Frequency (MHz): 440.12500 → ")),
+             qPrintable(lines.first()));
+    QVERIFY(!r.err.contains(expectedText(9009))); // no chatter around the result
+
+    r = cli({QStringLiteral("diff"), a, radio});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QString());
+    // The radio against itself, each read traced.
+    const QString trace = m_dir.filePath(QStringLiteral("diff.txt"));
+    r = cli({QStringLiteral("diff"), radio, radio, QStringLiteral("--trace"), trace});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(readFile(trace).contains(" sent    45 4E 44"));
+    QVERIFY(readFile(m_dir.filePath(QStringLiteral("diff.2.txt"))).contains(" sent    45 4E 44"));
+
+    r = cli({QStringLiteral("diff"), QStringLiteral("--json"), radio, b});
+    QCOMPARE(r.exitCode, 1);
+    const QJsonArray list = QJsonDocument::fromJson(r.out.toUtf8()).array();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().toObject().value(QStringLiteral("after")).toString(),
+             QStringLiteral("440.12500"));
+
+    // Trouble is 2, as with diff.
+    QCOMPARE(cli({QStringLiteral("diff"), a, m_dir.filePath(QStringLiteral("none.dat"))}).exitCode,
+             2);
+    QCOMPARE(cli({QStringLiteral("diff"), a}).exitCode, 2);
+}
+
+void TestLinkEndToEnd::cliBackups()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("backups"));
+    QVERIFY(QDir(folder).removeRecursively());
+    AppSettings settings;
+    settings.appFolder = m_app;
+    settings.rootFolder = m_dir.path();
+    QVERIFY(writeSetup(settings, QStringLiteral("BackupKeep"), 2));
+    const auto restore =
+        qScopeGuard([&] { writeSetup(settings, QStringLiteral("BackupKeep"), 200); });
+
+    const QString image = m_dir.filePath(QStringLiteral("radio-b.bin"));
+    QVERIFY(writeFile(image, patternMemory()));
+    SimProcess sim;
+    QVERIFY(sim.start({QStringLiteral("--image"), image}));
+    const QString out = m_dir.filePath(QStringLiteral("b.dat"));
+    const QStringList read = {QStringLiteral("read"), QStringLiteral("--port"), sim.device,
+                              QStringLiteral("-o"), out};
+    QCOMPARE(cli(read).exitCode, 0);
+    QList<BackupEntry> list = listBackups(folder);
+    QCOMPARE(list.size(), 1);
+    // The backup is the document read.
+    QCOMPARE(readFile(list.first().path), readFile(out));
+    QVERIFY(QFileInfo(list.first().path).fileName().startsWith(QStringLiteral("KQ-M52T_")));
+
+    QCOMPARE(cli(read).exitCode, 0);
+    QCOMPARE(cli(read).exitCode, 0);
+    list = listBackups(folder);
+    QCOMPARE(list.size(), 2); // pruned to BackupKeep
+    QVERIFY(list[0].when > list[1].when);
+    QCOMPARE(cli(read + QStringList{QStringLiteral("--no-backup")}).exitCode, 0);
+    QCOMPARE(listBackups(folder).size(), 2);
+    QVERIFY(listBackups(folder).first().when == list.first().when);
+
+    // A verified write keeps the radio's content before it.
+    QVERIFY(QDir(folder).removeRecursively());
+    const CliRun w =
+        cli({QStringLiteral("write"), QStringLiteral("--verify"), QStringLiteral("--port"),
+             sim.device, m_dir.filePath(QStringLiteral("w.dat"))});
+    QCOMPARE(w.exitCode, 0);
+    list = listBackups(folder);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(readFile(list.first().path), readFile(out));
+
+    // A backup that cannot be written is a warning, never a failure.
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(writeFile(folder, "not a folder"));
+    const auto unblock = qScopeGuard([&] { QFile::remove(folder); });
+    const CliRun r = cli(read);
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY2(r.err.contains(QStringLiteral("warning: no backup kept")), qPrintable(r.err));
+    QVERIFY(QFile::exists(out));
+}
+
+void TestLinkEndToEnd::cliFleetWrite()
+{
+    // Four radios, the third loses every reply to one block.
+    SimProcess sims[4];
+    const QString saved = m_dir.filePath(QStringLiteral("fleet%1.bin"));
+    QStringList ports;
+    for (int i = 0; i < 4; ++i) {
+        QStringList args{QStringLiteral("--save"), saved.arg(i)};
+        if (i == 2)
+            args << QStringLiteral("--drop-block") << QStringLiteral("0x0100:all");
+        QVERIFY(sims[i].start(args));
+        ports << sims[i].device;
+    }
+    // Two ports on the command line, two from a file.
+    const QString list = m_dir.filePath(QStringLiteral("ports.txt"));
+    QVERIFY(writeFile(list, ("# the bench\n" + ports[2] + "\n\n" + ports[3] + "\n").toUtf8()));
+    const CliRun r = cli({QStringLiteral("write"), QStringLiteral("--port"), ports[0],
+                          QStringLiteral("--port"), ports[1], QStringLiteral("--ports-from-file"),
+                          list, m_dir.filePath(QStringLiteral("w.dat"))});
+    QCOMPARE(r.exitCode, 1);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    const QRegularExpression form(QStringLiteral("^(\\S+)  (\\S+)  (ok|failed)  (\\d+\\.\\d\\d)$"));
+    for (int i = 0; i < 4; ++i) {
+        const QRegularExpressionMatch m = form.match(lines[i]);
+        QVERIFY2(m.hasMatch(), qPrintable(lines[i]));
+        QCOMPARE(m.captured(1), ports[i]); // in the order given
+        QCOMPARE(m.captured(2), QStringLiteral("KQ-M52T"));
+        QCOMPARE(m.captured(3), i == 2 ? QStringLiteral("failed") : QStringLiteral("ok"));
+    }
+    QVERIFY2(r.err.contains(ports[2] + QStringLiteral(": Communication with the radio failed")),
+             qPrintable(r.err));
+    // The others hold the document; the failing one did not stop them.
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(sims[i].stop());
+    const QByteArray good = readFile(saved.arg(0));
+    QCOMPARE(good.size(), sim::SimRadio::kMemorySize);
+    QVERIFY(good.left(16) != QByteArray(16, char(0xFF)));
+    QCOMPARE(readFile(saved.arg(1)), good);
+    QCOMPARE(readFile(saved.arg(3)), good);
+    QVERIFY(readFile(saved.arg(2)).mid(0x0100, 16) == QByteArray(16, char(0xFF)));
+
+    // A port given twice is refused before any radio is touched.
+    QCOMPARE(cli({QStringLiteral("write"), QStringLiteral("--port"), ports[0],
+                  QStringLiteral("--port"), ports[0], m_dir.filePath(QStringLiteral("w.dat"))})
+                 .exitCode,
+             2);
+    QCOMPARE(cli({QStringLiteral("info"), QStringLiteral("--port"), ports[0],
+                  QStringLiteral("--port"), ports[1]})
+                 .exitCode,
+             2);
+}
+
+void TestLinkEndToEnd::cliFleetRead()
+{
+    const QString image = m_dir.filePath(QStringLiteral("radio-f.bin"));
+    QVERIFY(writeFile(image, patternMemory()));
+    SimProcess a, b;
+    QVERIFY(a.start({QStringLiteral("--image"), image}));
+    QVERIFY(b.start({QStringLiteral("--silent")}));
+    const QString dir = m_dir.filePath(QStringLiteral("fleet-read"));
+    const QString trace = m_dir.filePath(QStringLiteral("fleet.txt"));
+    const CliRun r =
+        cli({QStringLiteral("read"), QStringLiteral("--port"), a.device, QStringLiteral("--port"),
+             b.device, QStringLiteral("-o"), dir, QStringLiteral("--trace"), trace});
+    QCOMPARE(r.exitCode, 1);
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.dat")}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first(),
+             QStringLiteral("pts-") + QFileInfo(a.device).fileName() + QStringLiteral(".dat"));
+    QCOMPARE(readFile(QDir(dir).filePath(files.first())),
+             decodedDataFile(patternMemory(), QStringLiteral("fleet-expected.dat")));
+    QVERIFY(r.out.contains(b.device + QStringLiteral("  -  failed  ")));
+    // Each radio its own trace, the port put before the extension.
+    for (const SimProcess *sim : {&a, &b}) {
+        const QString t =
+            readFile(m_dir.filePath(QStringLiteral("fleet.pts-") +
+                                    QFileInfo(sim->device).fileName() + QStringLiteral(".txt")));
+        QVERIFY(t.contains(QStringLiteral(" sent    50 52 4F 47 52 41 4D")));
+        QCOMPARE(t.contains(QStringLiteral(" recv    56 4E 06")), sim == &a);
+    }
 }
 
 void TestLinkEndToEnd::engineOnRealPort_data()

@@ -5,6 +5,7 @@
 #include "document/image_codec.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
+#include "link/frames.h"
 #include "link/link_engine.h"
 #include "support/scripted_prompt.h"
 #include "support/virtual_link.h"
@@ -130,6 +131,14 @@ private Q_SLOTS:
     void portLostMidSession_data();
     void portLostMidSession();
     void oneSessionAtATime();
+    void verifiedWrite_data();
+    void verifiedWrite();
+    void verifyFindsTheDroppedByte_data();
+    void verifyFindsTheDroppedByte();
+    void verifyRetriesALostReadBack();
+    void readBeforeWriteKeepsTheRadio();
+    void progressOfAVerifiedWrite();
+    void traceOfASession();
 };
 
 void TestLinkEngine::fullRead()
@@ -844,6 +853,194 @@ void TestLinkEngine::oneSessionAtATime()
     QVERIFY(!r.engine.startWrite());
     QVERIFY(!r.engine.startRadioInfo());
     QCOMPARE(r.run(), End::Success);
+}
+
+void TestLinkEngine::verifiedWrite_data()
+{
+    QTest::addColumn<bool>("factory");
+    QTest::newRow("plain") << false;
+    QTest::newRow("factory test mode") << true;
+}
+
+void TestLinkEngine::verifiedWrite()
+{
+    QFETCH(bool, factory);
+    Rig r;
+    r.settings.factoryTestMode = factory;
+    r.engine.setVerifyAfterWrite(true);
+    QCOMPARE(r.write(), End::Success);
+    // Read back in the same session, after the last block and before END.
+    const QStringList test = factory ? QStringList{"W1FF0"} : QStringList();
+    const QStringList testBack = factory ? QStringList{"R1FF0"} : QStringList();
+    QCOMPARE(r.log(),
+             QStringList({"PROGRAM", "ID", "R0B30"}) + test + transferLog('W', 0, 0x0B00) +
+                 testBack + transferLog('R', 0, 0x0B00) + QStringList{"END"});
+    QCOMPARE(r.prompt.texts, QList<int>{9010});
+    QCOMPARE(r.transport.overlapping, 0);
+    // Without the setting nothing is read back.
+    r.engine.setVerifyAfterWrite(false);
+    r.radio().clearLog();
+    QCOMPARE(r.write(), End::Success);
+    QCOMPARE(r.count(QStringLiteral("R0000")), 0);
+}
+
+void TestLinkEngine::verifyFindsTheDroppedByte_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<bool>("factory");
+    QTest::newRow("first byte") << 0x0000 << false;
+    QTest::newRow("inside a block") << 0x0457 << false;
+    QTest::newRow("last block") << 0x0B0E << false;
+    QTest::newRow("test data") << 0x1FF3 << true;
+}
+
+void TestLinkEngine::verifyFindsTheDroppedByte()
+{
+    QFETCH(int, address);
+    QFETCH(bool, factory);
+    Rig r;
+    r.settings.factoryTestMode = factory;
+    r.engine.setVerifyAfterWrite(true);
+    r.ws.testData.bytes.fill(0x11);
+    // What the radio held differs from what is written there.
+    r.radio().poke(address, QByteArray(1, char(0x5A)));
+    r.radio().faults().dropWriteByte = address;
+    QVERIFY(r.engine.startWrite());
+    r.clock.run();
+    QCOMPARE(r.results.size(), 1);
+    const LinkEngine::Result res = r.results.first();
+    QCOMPARE(res.end, End::VerifyFailed);
+    QVERIFY(!res.success());
+    QCOMPARE(res.verifyAddress, address);
+    QCOMPARE(int(res.readBack), 0x5A);
+    QVERIFY(res.written != 0x5A);
+    // A failure, never the write-done message; END is sent and the port closed.
+    QVERIFY(!r.prompt.texts.contains(9010));
+    QCOMPARE(r.prompt.texts.last(), 9140);
+    QVERIFY2(r.prompt.details.last().contains(
+                 QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper()),
+             qPrintable(r.prompt.details.last()));
+    QCOMPARE(r.log().last(), QStringLiteral("END"));
+    QVERIFY(!r.transport.isOpen());
+    // The read-back stops at the differing block.
+    const int block = address & ~0xF;
+    QCOMPARE(r.count(QStringLiteral("R") + hex4(block)), 1);
+    if (block != 0x1FF0 && block < 0x0B00)
+        QCOMPARE(r.count(QStringLiteral("R") + hex4(block + 16)), 0);
+}
+
+void TestLinkEngine::verifyRetriesALostReadBack()
+{
+    Rig r;
+    r.engine.setVerifyAfterWrite(true);
+    // A block loses three replies in the write and three more in its
+    // read-back: each phase has budgets of its own.
+    r.radio().faults().dropBlock[0x0200] = 3;
+    int lostReads = 0;
+    r.transport.tamper = [&](int, const QByteArray &frame, const QByteArray &back) {
+        if (frame == buildReadBlock(0x0200).frame && lostReads < 3) {
+            ++lostReads;
+            return frame; // the echo only
+        }
+        return back;
+    };
+    QCOMPARE(r.write(), End::Success);
+    QCOMPARE(lostReads, 3);
+    QCOMPARE(r.count(QStringLiteral("W0200")), 4);
+    QCOMPARE(r.count(QStringLiteral("R0200")), 4);
+}
+
+void TestLinkEngine::readBeforeWriteKeepsTheRadio()
+{
+    Rig r;
+    r.settings.factoryTestMode = true;
+    r.radio().poke(0x1FF0, QByteArray(16, char(0x42)));
+    const QByteArray before = r.radio().memory().left(RadioImage::kSize);
+    r.engine.setReadBeforeWrite(true);
+    r.engine.setVerifyAfterWrite(true);
+    QVERIFY(r.engine.startWrite());
+    r.clock.run();
+    QCOMPARE(r.results.size(), 1);
+    QCOMPARE(r.results.first().end, End::Success);
+    QVERIFY(r.results.first().haveContentBefore);
+    QCOMPARE(r.engine.contentBefore().toByteArray(), before);
+    QCOMPARE(r.engine.testDataBefore(), QByteArray(16, char(0x42)));
+    QCOMPARE(r.log().mid(0, 5), QStringList({"PROGRAM", "ID", "R0B30", "R1FF0", "R0000"}));
+    // The radio now holds what was written, not what it held.
+    QCOMPARE(r.radio().memory().left(RadioImage::kSize), r.ws.image.toByteArray());
+    // The read stops short: no content before.
+    Rig s;
+    s.engine.setReadBeforeWrite(true);
+    s.transport.disconnectOnFrame = 20;
+    QVERIFY(s.engine.startWrite());
+    s.clock.run();
+    QCOMPARE(s.results.size(), 1);
+    QVERIFY(!s.results.first().success());
+    QVERIFY(!s.results.first().haveContentBefore);
+}
+
+void TestLinkEngine::progressOfAVerifiedWrite()
+{
+    Rig r;
+    r.engine.setReadBeforeWrite(true);
+    r.engine.setVerifyAfterWrite(true);
+    QCOMPARE(r.write(), End::Success);
+    // One bar over the three phases: rising, never 100.
+    const QList<int> p = r.prompt.progress;
+    QVERIFY(!p.isEmpty());
+    for (int i = 1; i < p.size(); ++i)
+        QVERIFY2(p[i] > p[i - 1], qPrintable(QString::number(i)));
+    QVERIFY(p.last() <= 99 && p.last() >= 97);
+    QVERIFY(p.contains(33) || p.contains(34));
+}
+
+namespace {
+struct CollectingTrace : LinkTrace {
+    void traceLine(const QString &direction, const QString &text) override
+    {
+        lines << direction + QLatin1Char(' ') + text;
+    }
+    QStringList lines;
+};
+} // namespace
+
+void TestLinkEngine::traceOfASession()
+{
+    Rig r;
+    CollectingTrace trace;
+    r.engine.setTrace(&trace);
+    r.radio().setPassword("7391");
+    r.engine.setProgrammingPassword(QStringLiteral("7391"));
+    r.radio().faults().dropBlock[0x0300] = 1;
+    QCOMPARE(r.read(), End::Success);
+    const QStringList &l = trace.lines;
+    QVERIFY(l.first().startsWith(QStringLiteral("note read session on /dev/fake0")));
+    QCOMPARE(l.at(1), QStringLiteral("sent 50 52 4F 47 52 41 4D"));
+    QCOMPARE(l.at(2), QStringLiteral("echo 50 52 4F 47 52 41 4D"));
+    QCOMPARE(l.at(3), QStringLiteral("recv 56 4E 06"));
+    // Each frame sent is echoed; every block is there, the lost one twice.
+    QCOMPARE(l.filter(QRegularExpression(QStringLiteral("^sent "))).size(),
+             l.filter(QRegularExpression(QStringLiteral("^echo "))).size());
+    QCOMPARE(l.count(QStringLiteral("sent 52 03 00 10")), 2);
+    QCOMPARE(l.count(QStringLiteral("note no reply within 150 ms")), 1);
+    QCOMPARE(l.count(QStringLiteral("sent 52 0A F0 10")), 1);
+    // "7391" is 37 33 39 31: never in the trace, the block shows stars.
+    QVERIFY(!l.join(QLatin1Char('\n')).contains(QStringLiteral("37 33 39 31")));
+    QCOMPARE(l.filter(QStringLiteral("** ** ** ** ** 06")).size(), 1);
+    QCOMPARE(l.at(l.size() - 2), QStringLiteral("recv 06"));
+    QCOMPARE(l.last(), QStringLiteral("note end: success"));
+
+    // A late reply while the failure question is open is shown as ignored.
+    Rig s;
+    CollectingTrace late;
+    s.engine.setTrace(&late);
+    s.radio().faults().dropBlock[0x0000] = sim::kAlways;
+    s.prompt.onAsk = [&](int number) {
+        if (number == 9008)
+            s.engine.bytesReady(QByteArray::fromHex("57000010"));
+    };
+    QCOMPARE(s.read(), End::NoAnswer);
+    QCOMPARE(late.lines.count(QStringLiteral("ignored 57 00 00 10")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLinkEngine)

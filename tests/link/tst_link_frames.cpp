@@ -34,6 +34,8 @@ private Q_SLOTS:
     void identity();
     void identityInFactoryMode();
     void storeBlockAddressMap();
+    void traceHexMasksPassword_data();
+    void traceHexMasksPassword();
 };
 
 void TestLinkFrames::builders()
@@ -233,6 +235,30 @@ void TestLinkFrames::storeBlockAddressMap()
     QCOMPARE(ws.radioInfoArea.size(), 496);
     storeBlock(0x1FF0, counting16(), ws);
     QCOMPARE(int(ws.testData.bytes[15]), 16);
+}
+
+void TestLinkFrames::traceHexMasksPassword_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QByteArray data = QByteArray::fromHex("000102030405060708090A0B31323334");
+    const QByteArray identity = buildDataReply(0x0B30, data);
+    QTest::newRow("frame") << QByteArray::fromHex("520A8010") << "52 0A 80 10";
+    QTest::newRow("identity block")
+        << identity << "57 0B 30 10 00 01 02 03 04 05 06 07 08 09 0A 0B ** ** ** ** ** 06";
+    QTest::newRow("identity block cut short")
+        << identity.left(18) << "57 0B 30 10 00 01 02 03 04 05 06 07 08 09 0A 0B ** **";
+    // Another block keeps its bytes, also where the password would sit.
+    const QByteArray other = buildDataReply(0x0B20, data);
+    QTest::newRow("other block") << other << traceHex(other);
+    QVERIFY(traceHex(other).contains(QStringLiteral("31 32 33 34")));
+}
+
+void TestLinkFrames::traceHexMasksPassword()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QCOMPARE(traceHexFromRadio(bytes), shown);
 }
 
 QTEST_GUILESS_MAIN(TestLinkFrames)

@@ -1,11 +1,17 @@
 #include "link/ui/radio_sessions.h"
 #include "app/ui/app_context.h"
+#include "document/backups.h"
 #include "document/image_codec.h"
+#include "link/fleet.h"
+#include "link/port_discovery.h"
 #include "link/ui/frm_password.h"
 #include "link/ui/frm_progress.h"
 #include "radio_data/load_report.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
 
 namespace m52t::gui {
 
@@ -34,6 +40,7 @@ RadioSessions::RadioSessions(AppContext &ctx, Hooks hooks, QObject *parent)
     m_waitSaveData.setInterval(100);
     connect(&m_waitSaveData, &QTimer::timeout, this, [this] {
         usePort();
+        openTrace(SessionKind::Write);
         m_engine.startWrite();
     });
     m_readOk.setObjectName(QStringLiteral("ReadOKTimer"));
@@ -41,6 +48,56 @@ RadioSessions::RadioSessions(AppContext &ctx, Hooks hooks, QObject *parent)
     m_readOk.setInterval(500);
     connect(&m_readOk, &QTimer::timeout, this, &RadioSessions::decodeRead);
     m_engine.setFinishedHandler([this](const LinkEngine::Result &r) { onFinished(r); });
+    const bool verify =
+        readSetup(m_ctx.settings, QStringLiteral("VerifyAfterWrite")) == QLatin1String("1");
+    m_engine.setVerifyAfterWrite(verify);
+    m_engine.setReadBeforeWrite(verify);
+    m_serialTrace = readSetup(m_ctx.settings, QStringLiteral("SerialTrace")) == QLatin1String("1");
+}
+
+void RadioSessions::setVerifyAfterWrite(bool on)
+{
+    m_engine.setVerifyAfterWrite(on);
+    // A verified write keeps what it overwrites as a backup.
+    m_engine.setReadBeforeWrite(on);
+    writeSetup(m_ctx.settings, QStringLiteral("VerifyAfterWrite"), on ? 1 : 0);
+}
+
+void RadioSessions::setSerialTrace(bool on)
+{
+    m_serialTrace = on;
+    writeSetup(m_ctx.settings, QStringLiteral("SerialTrace"), on ? 1 : 0);
+}
+
+QString RadioSessions::traceFolder() const
+{
+    return QDir(m_ctx.settings.dataFolder()).filePath(QStringLiteral("traces"));
+}
+
+void RadioSessions::openTrace(SessionKind kind)
+{
+    m_engine.setTrace(nullptr);
+    m_trace.close();
+    if (!m_serialTrace)
+        return;
+    const char *name = kind == SessionKind::Read ? "read"
+        : kind == SessionKind::Write             ? "write"
+                                                 : "info";
+    const QString path = QDir(traceFolder())
+                             .filePath(QStringLiteral("%1-%2.txt")
+                                           .arg(QLatin1String(name),
+                                                QDateTime::currentDateTime().toString(
+                                                    QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+    QString why;
+    if (!QDir().mkpath(traceFolder()) || !m_trace.open(path, &why)) {
+        // The session still runs: a trace is a help, not a condition.
+        m_ctx.prompt.showLiteral(m_ctx.texts.text(9158) + QLatin1Char(' ') + path +
+                                     QStringLiteral("\n") + why,
+                                 MessageIcon::Exclamation);
+        return;
+    }
+    m_lastTrace = path;
+    m_engine.setTrace(&m_trace);
 }
 
 RadioSessions::~RadioSessions()
@@ -67,6 +124,7 @@ void RadioSessions::startRead()
     if (m_hooks.validatePages)
         m_hooks.validatePages();
     usePort();
+    openTrace(SessionKind::Read);
     m_engine.startRead();
 }
 
@@ -84,7 +142,36 @@ void RadioSessions::startRadioInfo()
     if (busy())
         return;
     usePort();
+    openTrace(SessionKind::RadioInfo);
     m_engine.startRadioInfo();
+}
+
+QString RadioSessions::currentPort() const
+{
+    return m_ctx.demoPort.isEmpty() ? resolvePortName(m_ctx.settings) : m_ctx.demoPort;
+}
+
+bool RadioSessions::readForCompare(Workspace *into, QStringList *messages)
+{
+    if (busy())
+        return false;
+    FleetOptions options;
+    options.kind = SessionKind::Read;
+    options.password = m_engine.programmingPassword();
+    options.factory = m_ctx.settings.factoryTestMode;
+    FleetRun run(m_ctx.settings, m_ctx.texts, m_ctx.versions, m_ctx.ws, {currentPort()}, options);
+    QEventLoop loop;
+    connect(&run, &FleetRun::finished, &loop, &QEventLoop::quit);
+    run.start();
+    if (!run.isDone())
+        loop.exec();
+    const FleetRadio &r = run.radio(0);
+    if (messages)
+        *messages = r.messages;
+    if (!r.success || !r.workspace)
+        return false;
+    *into = *r.workspace;
+    return true;
 }
 
 void RadioSessions::enterPassword()
@@ -98,6 +185,23 @@ void RadioSessions::enterPassword()
 
 void RadioSessions::onFinished(const LinkEngine::Result &result)
 {
+    const bool readDone = result.success() && result.kind == SessionKind::Read;
+    m_lastBackup.clear();
+    if (readDone || result.haveContentBefore) {
+        QString why;
+        const QString path = writeImageBackup(readDone ? m_ctx.ws.image : m_engine.contentBefore(),
+                                              m_ctx.settings, &why);
+        m_lastBackup = path;
+        // Never a reason to stop: said once the session's own messages are over.
+        if (path.isEmpty())
+            QMetaObject::invokeMethod(
+                this,
+                [this, why] {
+                    m_ctx.prompt.showLiteral(m_ctx.texts.text(9141) + QLatin1Char('\n') + why,
+                                             MessageIcon::Exclamation);
+                },
+                Qt::QueuedConnection);
+    }
     if (result.success() && result.kind == SessionKind::Read) {
         if (m_hooks.closeAllPages)
             m_hooks.closeAllPages();

@@ -11,6 +11,7 @@
 
 #include "link/link_engine.h"
 #include "link/serial_transport.h"
+#include "link/trace_file.h"
 
 namespace m52t::gui {
 
@@ -38,6 +39,26 @@ public:
     void startRadioInfo();
     // The password dialog outside a session.
     void enterPassword();
+
+    // Program menu settings, kept in mysetup.ini (VerifyAfterWrite,
+    // SerialTrace). A trace goes to RootFolder/traces, one file a session.
+    bool verifyAfterWrite() const { return m_engine.verifyAfterWrite(); }
+    void setVerifyAfterWrite(bool on);
+    bool serialTrace() const { return m_serialTrace; }
+    void setSerialTrace(bool on);
+    QString traceFolder() const;
+    // Reads the radio on the port in use into *into without touching the
+    // document (for a comparison); waits on the event loop. False with the
+    // session's messages in *messages.
+    bool readForCompare(Workspace *into, QStringList *messages);
+    // The port sessions use now (the simulated radio of this run, else the
+    // configured port).
+    QString currentPort() const;
+
+    // The trace file of the last session that wrote one.
+    QString lastTracePath() const { return m_lastTrace; }
+    // The backup kept by the last session (empty: none, or it failed).
+    QString lastBackupPath() const { return m_lastBackup; }
 
     LinkEngine &engine() { return m_engine; }
     SerialTransport &transport() { return m_transport; }
@@ -68,6 +89,7 @@ private:
     void onFinished(const LinkEngine::Result &result);
     void decodeRead();
     void usePort();
+    void openTrace(SessionKind kind);
 
     AppContext &m_ctx;
     Hooks m_hooks;
@@ -77,6 +99,10 @@ private:
     QTimer m_waitSaveData; // WaitSaveDataTimer
     QTimer m_readOk;       // ReadOKTimer
     QPointer<FrmProgress> m_progress;
+    bool m_serialTrace = false;
+    TraceFile m_trace;
+    QString m_lastTrace;
+    QString m_lastBackup;
 };
 
 } // namespace m52t::gui

@@ -75,6 +75,9 @@ QString simUsage()
         "  --resend-block ADDR[:N]  answer the first N writes of the block with 0A\n"
         "  --trailing-byte      one extra byte (00) after every reply\n"
         "  --hangup-block ADDR  cut the line (as a pulled cable) when the block is asked for\n"
+        "  --drop-write-byte ADDR  acknowledge every write but leave the byte at ADDR\n"
+        "                       (any byte address) as it was: a write that silently\n"
+        "                       did not take\n"
         "\n"
         "Other:\n"
         "  --verbose            print the commands received on stderr at exit\n"
@@ -168,6 +171,12 @@ bool applySimArguments(const QStringList &args, SimRadio &radio, SimOptions &opt
                 return false;
             }
             radio.faults().hangupBlock = n;
+        } else if (a == QLatin1String("--drop-write-byte")) {
+            if (!value(&v) || !parseNumber(v, &n) || n < 0 || n >= SimRadio::kMemorySize) {
+                *error = QStringLiteral("--drop-write-byte needs an address 0000..1FFF");
+                return false;
+            }
+            radio.faults().dropWriteByte = n;
         } else {
             *error = QStringLiteral("unknown option %1").arg(a);
             return false;

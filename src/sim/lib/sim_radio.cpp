@@ -185,7 +185,11 @@ QByteArray SimRadio::writeReply(int address, const QByteArray &frame)
     if (quint8(frame[3]) != kBlockSize || quint8(frame[20]) != blockChecksum(address, data) ||
         quint8(frame[21]) != kAck)
         return QByteArray(1, char(kResendRequest));
+    const int dropped = m_faults.dropWriteByte;
+    const QByteArray kept = m_memory.mid(dropped, 1);
     poke(address, data);
+    if (dropped >= address && dropped < address + kBlockSize)
+        poke(dropped, kept); // acknowledged all the same
     if (takeFault(m_faults.garbleBlock, address))
         return QByteArray(1, char(0x55));
     return QByteArray(1, char(kAck));

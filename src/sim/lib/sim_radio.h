@@ -24,6 +24,7 @@ struct Faults {
     BlockFaults garbleBlock;   // a reply with a wrong checksum (read) or byte (write)
     BlockFaults resendBlock;   // 0A instead of 06 to a write of the block
     int hangupBlock = -1;      // the line is cut when this block is asked for
+    int dropWriteByte = -1;    // a write acknowledges but leaves this byte address as it was
 };
 
 struct Identity {
