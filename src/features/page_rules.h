@@ -1,0 +1,48 @@
+#pragma once
+// What the settings pages show: the texts of their lists and the rules with
+// which showing a record stores it again (an out-of-range value shows, and
+// is kept as, the first entry). The pages fill their boxes from here, and the
+// printed report reads the same texts without a window.
+#include <QString>
+#include <QStringList>
+
+namespace m52t {
+
+class FeatureEditor;
+class LanguageTexts;
+
+// Scan page
+enum class ScanList {
+    ScanMode,     // Combo1(0)
+    PriorityMode, // Combo1(1)
+    RevertAll,    // Combo2: the full revert list, by stored RevertChannel
+    LookBack,     // Combo1(7), Combo1(8): "0.5".."5.0"
+    ResumeDelay,  // Combo1(9), Combo1(10): "0.1".."5.0"
+};
+QStringList scanChoices(ScanList list, const LanguageTexts &texts);
+// The stored value of the first entry of a time list (5 or 1 tenths).
+int scanTimeFirst(ScanList list);
+// Stores the scan record as the scan page shows it when it opens.
+void showScanRecord(FeatureEditor &features);
+
+// Alert page
+enum class AlertList {
+    AlarmType,     // Combo1(0): the four types, by stored AlarmType
+    ShownType,     // Combo2: the types the user may pick
+    IdCodeType,    // Combo1(1)
+    ChannelSelect, // Combo1(6)
+    AlarmMode,     // Combo1(10)
+    Seconds,       // Combo1(3..5): "1".."255"
+    Cycle,         // Combo1(9): off, then "1".."255"
+};
+QStringList alertChoices(AlertList list, const LanguageTexts &texts);
+// "M<n>": a code memory in the alert page's ID code list.
+QString codeMemoryText(int number);
+// Stores the alert record (and AlarmMode) as the alert page shows it.
+void showAlertRecord(FeatureEditor &features);
+
+// The entry's text, the first entry's for an index outside the list, empty
+// for an empty list (what a list box shows for a stored index).
+QString choiceAt(const QStringList &choices, int index);
+
+} // namespace m52t
