@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -95,6 +96,33 @@ int main(int argc, char **argv)
         ok = save(&window,
                   out + QStringLiteral("/main-window-") + suffix + QStringLiteral(".png")) &&
             ok;
+        // Settings pages, each in its frame at its own size; every tab of a
+        // page with tabs.
+        for (const char *name : {"FrmOptFeatures", "FrmDTMF", "FrmKey"}) {
+            window.openPage(QLatin1String(name));
+            QMdiSubWindow *sub = window.mdiArea()->activeSubWindow();
+            if (!sub || sub->widget()->objectName() != QLatin1String(name)) {
+                ok = false;
+                continue;
+            }
+            sub->showNormal();
+            sub->resize(sub->sizeHint());
+            settle(100);
+            auto *tabs = sub->widget()->findChild<QTabWidget *>();
+            for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+                if (tabs)
+                    tabs->setCurrentIndex(tab);
+                settle(50);
+                const QString shot = QLatin1String(name) +
+                    (tabs ? QStringLiteral("-tab%1").arg(tab + 1) : QString());
+                // grab(): asking a child for its window id would make it native.
+                const QString path = out + QLatin1Char('/') + shot + QLatin1Char('-') + suffix +
+                    QStringLiteral(".png");
+                const bool saved = sub->grab().save(path);
+                std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+                ok = saved && ok;
+            }
+        }
         // Each settings page alone, at the size it opens with; scanning on
         // with both priority channels, so the scan page shows every box in use.
         ctx.features.setScanField(FeatureEditor::ScanField::ScanMode, 1);

@@ -6,12 +6,15 @@
 // 0 clears key function 8, ...) and tells the open views. The windows keep no
 // data of their own, and a later undo stack can record each operation.
 // Views subscribe as FeatureEditListener; the core never knows them.
+#include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace m52t {
 
 struct BandState;
 struct Document;
+class LanguageTexts;
 class UserPrompt;
 
 // The records a feature operation may change.
@@ -144,6 +147,115 @@ public:
     // 1..11, column 1 (ColumnOneFre) or 2 (ColumnTwoFre). Anything else is
     // refused, as are the tuning pairs 12..16. Returns whether it stored.
     bool setTestFrequency(int pair, int column, const QString &stored);
+    // Optional features
+    // The page's controls by the id SaveOptFeat knows them by: 0..11 the
+    // lists Combo1(id), 20..26 the check boxes Check1(id - 20), the last one
+    // ForbidInit.
+    static constexpr int kOptLists = 12;
+    static constexpr int kOptFirstCheck = 20;
+    static constexpr int kOptChecks = 7;
+    enum OptId {
+        OptSquelchLevel = 0,
+        OptVoicePrompt = 1,
+        OptTailElimMode = 2,
+        OptBatterySave = 3,
+        OptTotTime = 4,
+        OptTotPreAlert = 5,
+        OptTotRekey = 6,
+        OptTotReset = 7,
+        OptVoxLevel = 8,
+        OptVoxDelay = 9,
+        OptChannelGroup = 10,
+        OptVoiceVolume = 11,
+        OptVoxOn = 20,
+        OptVoxTone = 21,
+        OptChannelLock = 22,
+        OptGroupSelect = 23,
+        OptWiredClone = 24,
+        OptNoSigTailElim = 25,
+        OptForbidInit = 26,
+    };
+    // The entries of list Combo1(id), in index order; empty for another id.
+    static QStringList optChoices(int id, const LanguageTexts &texts);
+    // The entry of list Combo1(id) that shows the stored value; may lie
+    // outside the list (the page then shows the first entry).
+    int optListIndex(int id) const;
+    // The stored value of check box id (20..26).
+    int optCheckValue(int id) const;
+    // SaveOptFeat: stores a list's entry index (id 0..11) as its field's
+    // value, or a check box's state 0/1 (id 20..26). An index outside the
+    // list (no selection) leaves the field unchanged.
+    void saveOptFeat(int id, int value);
+
+    // DTMF
+    // The lists of the DTMF page: the four timing lists (entries in
+    // milliseconds), the D key, call alert / auto-reply, group code and
+    // auto-reset timer.
+    enum class DtmfList {
+        Rate,
+        FirstDigitTime,
+        FirstDigitDelay,
+        StarHashTime,
+        DKey,
+        CallAlert,
+        GroupCode,
+        AutoReset,
+    };
+    // The twenty codes by slot: 0 PTT ID begin, 1 PTT ID end, 2 stun, 3 kill,
+    // 4..19 code memories 1..16.
+    static constexpr int kDtmfCodes = 20;
+    static constexpr int kFirstCodeMemory = 4;
+    static QStringList dtmfChoices(DtmfList list, const LanguageTexts &texts);
+    // The entry that shows the stored value, or -1 when no entry does (the
+    // page then shows the first entry).
+    int dtmfListIndex(DtmfList list) const;
+    // Stores the entry: a timing list its milliseconds / 50, rounded; the
+    // others the index. An index outside the list is ignored.
+    void setDtmfChoice(DtmfList list, int index);
+    void setDtmfSideTone(bool on);
+    // The code as the page shows it: its first Len digits.
+    QString dtmfCodeText(int slot) const;
+    // Stores a code as typed. "a".."d" become capitals, anything that is no
+    // DTMF digit is dropped, trailing blanks and all after a NUL go, at most
+    // 16 digits stay. A code memory that becomes empty or filled tells the
+    // lists of code memories. Returns the code stored.
+    QString setDtmfCode(int slot, const QString &text);
+    // The ID code as the page shows it: its first IdCodeLen digits.
+    QString dtmfIdCodeText() const;
+    // The ID code check: a text shorter than 3 or longer than 10 characters,
+    // or one that is not all digits, becomes "000". Returns the code stored.
+    QString setDtmfIdCode(const QString &text);
+
+    // Keys
+    // The four key boxes: Combo1(0..3).
+    enum class KeyBox {
+        Pf1Long,
+        Pf1Short,
+        Pf2Long,
+        Pf2Short
+    };
+    static constexpr int kKeyFunctions = 23;
+    static constexpr int kKeyScan = 8;
+    static constexpr int kKeyHighLowPower = 15;
+    static constexpr int kKeyVox = 22;
+    // The 23 function names in function order.
+    static QStringList keyFunctionNames(const LanguageTexts &texts);
+    // The functions a box offers, in function order: long presses all but
+    // 21, short presses all but 4, 11 and 21.
+    static QVector<int> keyBoxFunctions(KeyBox box);
+    int keyFunction(KeyBox box) const;
+    // A function the document does not allow now: Scan while scan mode is
+    // 0, VOX while VOX is off, High/Low Power in the band 446 - 447 MHz.
+    bool keyFunctionRefused(int function) const;
+    // Stores the function, or function 0 when the box does not offer it or
+    // it is refused. Returns the function stored.
+    int setKeyFunction(KeyBox box, int function);
+    // "1.0".."2.5": the entries of both long-press time lists.
+    static QStringList keyPressTimeChoices();
+    // The entry that shows the stored time; may lie outside the list.
+    int keyPressTimeIndex(bool alarmKey) const;
+    // Stores entry index + 10; an index outside the list is ignored.
+    void setKeyPressTime(bool alarmKey, int index);
 
 protected:
     void notifyRecordChanged(FeatureRecord record);

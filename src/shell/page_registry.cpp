@@ -4,10 +4,13 @@
 #include "channels/ui/frm_ch_info_edit.h"
 #include "channels/ui/frm_comm_ch_info.h"
 #include "features/ui/frm_alert.h"
-#include "features/ui/frm_scan.h"
+#include "features/ui/frm_dtmf.h"
 #include "features/ui/frm_emb_msg.h"
+#include "features/ui/frm_key.h"
+#include "features/ui/frm_opt_features.h"
 #include "features/ui/frm_radio.h"
 #include "features/ui/frm_radio_info.h"
+#include "features/ui/frm_scan.h"
 #include "features/ui/frm_test_fre.h"
 #include "link/demo_radio.h"
 #include "shell/main_window.h"
@@ -44,6 +47,15 @@ void registerPages(FrmMain &window)
     window.registerPage(
         QLatin1String(pages::kTestFre),
         [](AppContext &ctx, Shell &shell) -> Page * { return new FrmTestFre(ctx, shell); });
+    window.registerPage(
+        QLatin1String(pages::kOptFeatures),
+        [](AppContext &ctx, Shell &shell) -> Page * { return new FrmOptFeatures(ctx, shell); });
+    window.registerPage(QLatin1String(pages::kDtmf), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmDTMF(ctx, shell);
+    });
+    window.registerPage(QLatin1String(pages::kKeys), [](AppContext &ctx, Shell &shell) -> Page * {
+        return new FrmKey(ctx, shell);
+    });
     // Channel commands act at the grid's position and move its cursor.
     window.setChannelCommandRunner([&window](int code) {
         if (!window.page(QLatin1String(pages::kChannelGrid))) {

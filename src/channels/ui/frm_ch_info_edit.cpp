@@ -73,6 +73,7 @@ FrmCHInfoEdit::FrmCHInfoEdit(AppContext &ctx, Shell &shell, QWidget *parent)
     applyTexts();
     fillLists();
     ctx.editor.addListener(this);
+    ctx.features.addListener(this);
     connect(&ctx.channelPosition, &ChannelPosition::changed, this,
             [this] { SetGridEditData(true); });
     SetGridEditData(true);
@@ -85,6 +86,7 @@ FrmCHInfoEdit::~FrmCHInfoEdit()
     // this half-destroyed dialog.
     m_closing = true;
     context().editor.removeListener(this);
+    context().features.removeListener(this);
     disconnect(&context().channelPosition, nullptr, this, nullptr);
     const auto children = findChildren<QObject *>();
     for (QObject *child : children) {
@@ -697,6 +699,7 @@ void FrmCHInfoEdit::closeEvent(QCloseEvent *event)
     validateControls();
     m_closing = true;
     context().editor.removeListener(this);
+    context().features.removeListener(this);
     Page::closeEvent(event);
 }
 

@@ -11,6 +11,7 @@
 // they take input and hand it to the write path, which keeps nothing.
 #include "app/ui/page.h"
 #include "channels/channel_editor.h"
+#include "features/feature_editor.h"
 
 #include <array>
 
@@ -24,7 +25,7 @@ namespace m52t::gui {
 
 class KeyFilter;
 
-class FrmCHInfoEdit : public Page, public ChannelEditListener {
+class FrmCHInfoEdit : public Page, public ChannelEditListener, public FeatureEditListener {
     Q_OBJECT
 public:
     FrmCHInfoEdit(AppContext &ctx, Shell &shell, QWidget *parent = nullptr);
@@ -61,6 +62,9 @@ public:
     void channelUpdated(int channelNo) override;
     void allChannelsChanged() override;
     void busyLockNormalized(int channelNo) override;
+
+    // FeatureEditListener: a DTMF code memory was emptied or filled.
+    void codeMemoriesChanged() override { rebuildAutoDialLists(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
