@@ -46,6 +46,56 @@ QString choiceAt(const QStringList &choices, int index)
     return index >= 0 && index < choices.size() ? choices.at(index) : choices.first();
 }
 
+void showOptRecord(FeatureEditor &f, const LanguageTexts &t)
+{
+    for (int id = 0; id < FeatureEditor::kOptLists; ++id) {
+        const int index = f.optListIndex(id);
+        const int count = int(FeatureEditor::optChoices(id, t).size());
+        f.saveOptFeat(id, index >= 0 && index < count ? index : 0);
+    }
+    const QStringList full = FeatureEditor::optChoices(FeatureEditor::OptVoicePrompt, t);
+    const QString shown = choiceAt(full, f.optListIndex(FeatureEditor::OptVoicePrompt));
+    const QStringList offered{t.text(16040), t.text(16043)};
+    const QString picked = offered.contains(shown) ? shown : offered.first();
+    const int index = int(full.indexOf(picked));
+    if (index >= 0)
+        f.saveOptFeat(FeatureEditor::OptVoicePrompt, index);
+    for (int i = 0; i < FeatureEditor::kOptChecks; ++i) {
+        const int id = FeatureEditor::kOptFirstCheck + i;
+        f.saveOptFeat(id, f.optCheckValue(id) == 1 ? 1 : 0);
+    }
+}
+
+void showDtmfRecord(FeatureEditor &f)
+{
+    using List = FeatureEditor::DtmfList;
+    for (List list : {List::Rate, List::FirstDigitTime, List::FirstDigitDelay, List::StarHashTime,
+                      List::DKey, List::CallAlert, List::GroupCode, List::AutoReset}) {
+        // Only the number of entries matters here, not their language.
+        const int count = int(FeatureEditor::dtmfChoices(list, LanguageTexts()).size());
+        const int index = f.dtmfListIndex(list);
+        f.setDtmfChoice(list, index >= 0 && index < count ? index : 0);
+    }
+    f.setDtmfSideTone(f.document().dtmf.sideTone == 1);
+    for (int slot = 0; slot < FeatureEditor::kDtmfCodes; ++slot)
+        f.setDtmfCode(slot, f.dtmfCodeText(slot));
+}
+
+void showKeyRecord(FeatureEditor &f)
+{
+    using Box = FeatureEditor::KeyBox;
+    for (Box box : {Box::Pf1Long, Box::Pf1Short, Box::Pf2Long, Box::Pf2Short}) {
+        const QVector<int> offered = FeatureEditor::keyBoxFunctions(box);
+        const int function = f.keyFunction(box);
+        f.setKeyFunction(box, offered.contains(function) ? function : offered.first());
+    }
+    const int times = int(FeatureEditor::keyPressTimeChoices().size());
+    for (bool alarmKey : {false, true}) {
+        const int index = f.keyPressTimeIndex(alarmKey);
+        f.setKeyPressTime(alarmKey, index >= 0 && index < times ? index : 0);
+    }
+}
+
 QStringList scanChoices(ScanList list, const LanguageTexts &t)
 {
     const QString off = t.text(26030);

@@ -11,6 +11,19 @@ namespace m52t {
 class FeatureEditor;
 class LanguageTexts;
 
+// Optional features page: stores the record as the page shows it. The
+// voice prompt depends on the language: the box the user sees offers only
+// off and #16043, and the stored prompt becomes the first entry of the full
+// list with the text it shows.
+void showOptRecord(FeatureEditor &features, const LanguageTexts &texts);
+// DTMF page: each list at its entry (the first when none shows the value),
+// the side tone, the twenty codes as their boxes show them.
+void showDtmfRecord(FeatureEditor &features);
+// Keys page: each key box at its function (function 0 when the box does not
+// offer it or it is refused), each time at its entry (the first when out of
+// range).
+void showKeyRecord(FeatureEditor &features);
+
 // Scan page
 enum class ScanList {
     ScanMode,     // Combo1(0)

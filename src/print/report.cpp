@@ -87,7 +87,12 @@ public:
     {
         // What the pages show: each page's rules for showing a record, run on
         // a copy so that printing changes nothing.
+        // The pages show each record in this order when they open one after
+        // the other; scan mode 0 clears key function 8 before the keys show.
+        showOptRecord(m_features, t);
+        showDtmfRecord(m_features);
         showScanRecord(m_features);
+        showKeyRecord(m_features);
         showAlertRecord(m_features);
     }
 
@@ -103,9 +108,9 @@ public:
             case ReportSection::Alert: settings(section, 27000, &Builder::alertBody); break;
             case ReportSection::Message: settings(section, 20000, &Builder::messageBody); break;
             case ReportSection::Info: settings(section, 21000, &Builder::infoBody); break;
-            case ReportSection::Options:
-            case ReportSection::Dtmf:
-            case ReportSection::Keys: break;
+            case ReportSection::Options: settings(section, 16000, &Builder::optionsBody); break;
+            case ReportSection::Dtmf: settings(section, 18000, &Builder::dtmfBody); break;
+            case ReportSection::Keys: settings(section, 25000, &Builder::keysBody); break;
             }
         }
         return m_pages;
@@ -253,6 +258,76 @@ private:
     }
 
     // Settings pages
+    void optionsBody(PageWriter &w)
+    {
+        const auto list = [&](int id) {
+            return choiceAt(FeatureEditor::optChoices(id, m_t), m_features.optListIndex(id));
+        };
+        const auto check = [&](int i) {
+            return onOff(m_t, m_features.optCheckValue(FeatureEditor::kOptFirstCheck + i));
+        };
+        // Label i of list i is text #(16001 + i); the check boxes #16020 on.
+        const auto value = [&](double x, int id) {
+            return PageWriter::rightAligned(x, m_t.text(16001 + id), list(id));
+        };
+        const auto checkValue = [&](double x, int i) {
+            return PageWriter::rightAligned(x, m_t.text(16020 + i), check(i));
+        };
+        const int pairs[5][2] = {{0, 1}, {11, 2}, {3, 4}, {5, 6}, {7, 10}};
+        for (const auto &pair : pairs)
+            w.line(value(0.35, pair[0]) + value(0.75, pair[1]));
+        w.line(checkValue(0.35, 0));
+        w.line(value(0.35, FeatureEditor::OptVoxLevel));
+        w.line(value(0.35, FeatureEditor::OptVoxDelay));
+        for (int i = 1; i <= 4; ++i)
+            w.line(checkValue(0.35, i));
+        w.line(checkValue(0.75, 5));
+    }
+
+    void dtmfBody(PageWriter &w)
+    {
+        using List = FeatureEditor::DtmfList;
+        const auto list = [&](List l) {
+            return choiceAt(FeatureEditor::dtmfChoices(l, m_t), m_features.dtmfListIndex(l));
+        };
+        const auto text = [&](int n) { return m_t.text(n); };
+        w.pairs(text(18005), list(List::Rate), text(18006), list(List::FirstDigitTime), true);
+        w.pairs(text(18007), list(List::FirstDigitDelay), text(18008), list(List::StarHashTime),
+                true);
+        w.pairs(text(18009), list(List::DKey), text(18030), onOff(m_t, m_shown.dtmf.sideTone),
+                true);
+        w.pairs(text(18011), list(List::CallAlert), text(18014), list(List::GroupCode), true);
+        w.pairs(text(18015), list(List::AutoReset), text(18022), m_features.dtmfIdCodeText(), true);
+        w.empty(2);
+        w.pairs(text(18016), m_features.dtmfCodeText(0), text(18017), m_features.dtmfCodeText(1),
+                true);
+        w.pairs(text(18018), m_features.dtmfCodeText(2), text(18019), m_features.dtmfCodeText(3),
+                true);
+        for (int k = 0; k < 8; ++k) {
+            const int first = FeatureEditor::kFirstCodeMemory + 2 * k;
+            w.pairs(QString::number(2 * k + 1), m_features.dtmfCodeText(first),
+                    QString::number(2 * k + 2), m_features.dtmfCodeText(first + 1), true);
+        }
+    }
+
+    void keysBody(PageWriter &w)
+    {
+        using Box = FeatureEditor::KeyBox;
+        const QStringList names = FeatureEditor::keyFunctionNames(m_t);
+        const QStringList times = FeatureEditor::keyPressTimeChoices();
+        const auto key = [&](Box box) { return choiceAt(names, m_features.keyFunction(box)); };
+        w.pairs(m_t.text(25001), choiceAt(times, m_features.keyPressTimeIndex(false)));
+        w.pairs(m_t.text(25002), choiceAt(times, m_features.keyPressTimeIndex(true)));
+        w.empty();
+        w.at(kLeftLabel, m_t.text(25003));
+        w.pairs(m_t.text(25005), key(Box::Pf1Long));
+        w.pairs(m_t.text(25006), key(Box::Pf1Short));
+        w.empty();
+        w.at(kLeftLabel, m_t.text(25004));
+        w.pairs(m_t.text(25005), key(Box::Pf2Long));
+        w.pairs(m_t.text(25006), key(Box::Pf2Short));
+    }
+
     void scanBody(PageWriter &w)
     {
         const ScanSettings &s = m_shown.scan;

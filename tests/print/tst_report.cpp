@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace m52t;
 
 namespace {
@@ -91,6 +93,9 @@ private Q_SLOTS:
     void emptyTable();
     void numbersRunOnAcrossSections();
     void headOnEveryPage();
+    void optionsAsThePageShowsIt();
+    void dtmfAsThePageShowsIt();
+    void keysAsThePageShowsIt();
     void scanAsThePageShowsIt();
     void alertAsThePageShowsIt();
     void documentUnchanged();
@@ -258,6 +263,112 @@ void TestReport::headOnEveryPage()
         // The body is in regular type.
         QVERIFY(!page.lines.last().bold || page.lines.last().texts.isEmpty());
     }
+}
+
+void TestReport::optionsAsThePageShowsIt()
+{
+    const LanguageTexts t = loadTexts("english.ini");
+    Workspace ws;
+    OptFeatures &o = ws.doc.opt;
+    o.voicePrompt = 1; // not offered by the box the user sees: shows Off
+    o.totTime = 20;    // shows the nearest entry, "15"
+    o.channelGroup = 0;
+    o.voxOn = 1;
+    o.noSigTailElim = 1;
+    o.wiredClone = 3; // above 1 shows unticked
+    const auto pages = buildReport(ws, t, only(ReportSection::Options));
+    const ReportPage &p = pages.first();
+    QVERIFY(lineStarting(p, t.text(16000)));
+    // Right-aligned labels: the label ends 2% before its value.
+    const ReportLine *first = nullptr;
+    for (const ReportLine &l : p.lines)
+        if (l.texts.size() == 4 && l.texts[0].text == t.text(16001))
+            first = &l;
+    QVERIFY(first);
+    QCOMPARE(first->texts[0].anchor, ReportText::End);
+    QCOMPARE(first->texts[0].x, 0.33);
+    QCOMPARE(first->texts[1].x, 0.35);
+    QCOMPARE(first->texts[2].text, t.text(16002));
+    QCOMPARE(first->texts[2].x, 0.73);
+    QCOMPARE(first->texts[3].text, t.text(16040));
+    QCOMPARE(first->texts[3].x, 0.75);
+    const auto valueOf = [&](int label) {
+        for (const ReportLine &l : p.lines)
+            for (int i = 0; i + 1 < l.texts.size(); i += 2)
+                if (l.texts[i].text == t.text(label))
+                    return l.texts[i + 1].text;
+        return QStringLiteral("<none>");
+    };
+    QCOMPARE(valueOf(16005), QStringLiteral("15"));
+    QCOMPARE(valueOf(16011), QStringLiteral("1"));
+    QCOMPARE(valueOf(16020), t.text(16041));
+    QCOMPARE(valueOf(16024), t.text(16040));
+    QCOMPARE(valueOf(16025), t.text(16041));
+    QCOMPARE(valueOf(16036), QStringLiteral("<none>")); // forbid initialisation is not printed
+    const ReportLine &last = *std::find_if(p.lines.rbegin(), p.lines.rend(),
+                                           [](const ReportLine &l) { return !l.texts.isEmpty(); });
+    QCOMPARE(last.texts.first().text, t.text(16025));
+    QCOMPARE(last.texts.last().x, 0.75);
+}
+
+void TestReport::dtmfAsThePageShowsIt()
+{
+    const LanguageTexts t = loadTexts("english.ini");
+    Workspace ws;
+    DtmfSettings &d = ws.doc.dtmf;
+    d.dtmfRate = 0; // no entry shows 0 ms: the first, "50"
+    d.sideTone = 1;
+    d.idCode = QStringLiteral("1234567890");
+    d.idCodeLen = 2; // outside 3..10: three digits
+    d.codeMemory[15].digits = QStringLiteral("12*#A");
+    d.codeMemory[15].len = 5;
+    d.pttIdEot.digits = QStringLiteral("99");
+    d.pttIdEot.len = 17; // too long a length: empty
+    const auto pages = buildReport(ws, t, only(ReportSection::Dtmf));
+    const ReportPage &p = pages.first();
+    const ReportLine *rate = lineStarting(p, t.text(18005));
+    QVERIFY(rate);
+    QCOMPARE(textAt(*rate, 0.35), QStringLiteral("50"));
+    QCOMPARE(textAt(*rate, 0.55), t.text(18006));
+    QCOMPARE(textAt(*lineStarting(p, t.text(18009)), 0.55), t.text(18030));
+    QCOMPARE(textAt(*lineStarting(p, t.text(18009)), 0.75), t.text(16041));
+    QCOMPARE(textAt(*lineStarting(p, t.text(18015)), 0.75), QStringLiteral("123"));
+    QCOMPARE(textAt(*lineStarting(p, t.text(18016)), 0.75), QString());
+    const ReportLine *last = lineStarting(p, QStringLiteral("15"));
+    QVERIFY(last);
+    QCOMPARE(textAt(*last, 0.55), QStringLiteral("16"));
+    QCOMPARE(textAt(*last, 0.75), QStringLiteral("12*#A"));
+    // Two empty lines between the ID code and the PTT ID codes.
+    const int at = int(lineStarting(p, t.text(18015)) - p.lines.constData());
+    QVERIFY(p.lines[at + 1].texts.isEmpty() && p.lines[at + 2].texts.isEmpty());
+    QCOMPARE(p.lines[at + 3].texts.first().text, t.text(18016));
+}
+
+void TestReport::keysAsThePageShowsIt()
+{
+    const LanguageTexts t = loadTexts("english.ini");
+    Workspace ws;
+    KeySettings &k = ws.doc.keys;
+    k.longPressTime = 9; // out of range: "1.0"
+    k.alarmLongPressTime = 25;
+    k.pf1Short = 4; // a long-press-only function: function 0
+    k.pf2Long = 22; // VOX while VOX is off: refused
+    k.pf2Short = 3;
+    ws.doc.opt.voxOn = 0;
+    const auto pages = buildReport(ws, t, only(ReportSection::Keys));
+    const ReportPage &p = pages.first();
+    QCOMPARE(textAt(*lineStarting(p, t.text(25001)), 0.35), QStringLiteral("1.0"));
+    QCOMPARE(textAt(*lineStarting(p, t.text(25002)), 0.35), QStringLiteral("2.5"));
+    QStringList keys;
+    for (const ReportLine &l : p.lines)
+        if (!l.texts.isEmpty() &&
+            (l.texts.first().text == t.text(25005) || l.texts.first().text == t.text(25006)))
+            keys << l.texts.last().text;
+    QCOMPARE(keys, (QStringList{t.text(25040), t.text(25040), t.text(25040), t.text(25043)}));
+    const ReportLine *pf2 = lineStarting(p, t.text(25004));
+    QVERIFY(pf2);
+    QCOMPARE(pf2->texts.size(), 1);
+    QCOMPARE(pf2->texts.first().x, 0.10);
 }
 
 void TestReport::scanAsThePageShowsIt()
