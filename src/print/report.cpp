@@ -126,6 +126,7 @@ private:
         m_pages << page;
         PageWriter w(m_pages.last().lines);
         head(w);
+        m_pages.last().headLines = m_pages.last().lines.size();
         return w;
     }
 
@@ -446,6 +447,23 @@ QString ReportLine::plainText() const
     for (const ReportText &t : texts)
         parts << t.text;
     return parts.join(QLatin1Char(' '));
+}
+
+QString reportLineAsText(const ReportLine &line, int width)
+{
+    QString out;
+    for (const ReportText &t : line.texts) {
+        if (t.text.isEmpty())
+            continue;
+        int column = int(t.x * width + 0.5);
+        if (t.anchor == ReportText::End)
+            column -= int(t.text.size());
+        else if (t.anchor == ReportText::Centre)
+            column = (width - int(t.text.size())) / 2;
+        const int after = out.isEmpty() ? 0 : int(out.size()) + 1;
+        out += QString(qMax(column, after) - int(out.size()), QLatin1Char(' ')) + t.text;
+    }
+    return out;
 }
 
 QVector<ReportPage> buildReport(const Workspace &ws, const LanguageTexts &texts,

@@ -61,6 +61,7 @@ struct ReportPage {
     ReportSection section = ReportSection::Channels;
     int number = 1;            // runs on through the job
     QVector<ReportLine> lines; // head and body, from 2% of the height down
+    int headLines = 0;         // the first lines are the head
     QString foot;              // "- n -", centred, at 97% of the height
 };
 
@@ -87,5 +88,8 @@ QVector<ReportPage> buildReport(const Workspace &ws, const LanguageTexts &texts,
 
 // The texts of every page, one line of text per printed line (tests, logs).
 QStringList reportPlainText(const QVector<ReportPage> &pages);
+// A printed line as text `width` characters wide: each text at its fraction
+// of the width, at least one space after the one before it.
+QString reportLineAsText(const ReportLine &line, int width);
 
 } // namespace m52t

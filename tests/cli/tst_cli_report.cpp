@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void sectionsInPrintingOrder();
     void chineseReport();
     void programWithoutDisplay();
+    void showInTheReportsWords();
     void refusedOptions_data();
     void refusedOptions();
     void unwritableOutputKeepsNothing();
@@ -212,6 +216,33 @@ void TestCliReport::programWithoutDisplay()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     QVERIFY(pdfPages(pdf).size() >= 5);
+}
+
+void TestCliReport::showInTheReportsWords()
+{
+    const QString in = documentWith(2, QStringLiteral("show.dat"));
+    Result r = cli({QStringLiteral("show"), in});
+    QCOMPARE(r.code, 0);
+    // Words, not field numbers.
+    QVERIFY(!r.out.contains(QStringLiteral("voicePrompt")));
+    QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("\\n +Scan Mode +Off\\n"))));
+    QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("\\n +1 +2 +440\\.00000 "))));
+    QVERIFY(r.out.contains(QStringLiteral("Voice Prompt")));
+    r = cli({QStringLiteral("show"), in, QStringLiteral("--language"), QStringLiteral("zh")});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("[\\x{4e00}-\\x{9fff}]"))));
+
+    r = cli({QStringLiteral("show"), in, QStringLiteral("--json")});
+    QCOMPARE(r.code, 0);
+    const QJsonObject doc = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    // The raw value stays, the shown text is beside it.
+    QCOMPARE(doc[QStringLiteral("scan")].toObject()[QStringLiteral("scanMode")].toInt(), 0);
+    const QJsonArray scan =
+        doc[QStringLiteral("shown")].toObject()[QStringLiteral("scan")].toArray();
+    QCOMPARE(scan.at(0).toArray(), QJsonArray{QStringLiteral("Scan")}); // the caption
+    QCOMPARE(scan.at(1).toArray().at(0).toString(), QStringLiteral("Scan Mode"));
+    QCOMPARE(scan.at(1).toArray().at(1).toString(), QStringLiteral("Off"));
+    QCOMPARE(doc[QStringLiteral("shown")].toObject().keys().size(), 8);
 }
 
 void TestCliReport::refusedOptions_data()
