@@ -177,6 +177,8 @@ QString jsonScalar(const QJsonValue &v)
 
 constexpr int kTextWidth = 110;
 
+} // namespace
+
 // Every section of the report without its head, in the words the report
 // prints.
 QVector<ReportPage> shownPages(const Workspace &ws, const LanguageTexts &texts, bool useOffset)
@@ -228,7 +230,7 @@ QJsonObject shownJson(const QVector<ReportPage> &pages)
     return shown;
 }
 
-} // namespace
+namespace {
 
 class ShowCommand : public Command {
 public:
@@ -281,6 +283,8 @@ public:
         return ExitOk;
     }
 };
+
+} // namespace
 
 std::unique_ptr<Command> makeShowCommand()
 {

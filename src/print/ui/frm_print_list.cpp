@@ -124,9 +124,7 @@ void FrmPrintList::buildUi()
     top->addLayout(side);
 
     QDialogButtonBox *buttons = okCancelButtons(this, m_ctx.texts, &m_ok, &m_cancel);
-    buttons->addButton(m_help, QDialogButtonBox::HelpRole);
-    // The help button must not close the window as a help role would not.
-    disconnect(buttons, &QDialogButtonBox::helpRequested, nullptr, nullptr);
+    buttons->addButton(m_help, QDialogButtonBox::HelpRole); // opens help, keeps the window
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
