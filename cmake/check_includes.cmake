@@ -14,6 +14,7 @@ set(layers
   "channels,features"
   "document"
   "link,print"
+  "print/paint"
   "cli,sim/lib"
   "app/ui"
   "radio_data/ui,channels/ui,features/ui,link/ui,document/ui,print/ui"

@@ -8,10 +8,12 @@
 #include "document/ui/frm_hex.h"
 #include "link/demo_radio.h"
 #include "link/ui/frm_test_data.h"
+#include "print/ui/frm_print_list.h"
 #include "shell/main_window.h"
 #include "shell/page_registry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
@@ -187,6 +189,17 @@ int main(int argc, char **argv)
             hex.show();
             settle();
             ok = save(&hex, out + QStringLiteral("/hex-view-") + suffix + QStringLiteral(".png")) &&
+                ok;
+        }
+        {
+            FrmPrintList print(ctx, window, &window);
+            print.findChild<QCheckBox *>(QStringLiteral("Check1(0)"))->setChecked(true);
+            print.findChild<QCheckBox *>(QStringLiteral("Check1(4)"))->setChecked(true);
+            print.show();
+            settle();
+            ok =
+                save(&print,
+                     out + QStringLiteral("/print-selection-") + suffix + QStringLiteral(".png")) &&
                 ok;
         }
         takeSnapshot(ctx.ws, ctx.settings); // close without the unsaved-changes question

@@ -121,4 +121,11 @@ QVector<int> dialMemories(const Document &doc)
     return out;
 }
 
+int gridHeaderText(int gridColumn, bool offsetMode)
+{
+    if (gridColumn == 2 && offsetMode)
+        return 14100;
+    return gridColumn >= 0 && gridColumn <= 10 ? 14001 + gridColumn : 0;
+}
+
 } // namespace m52t

@@ -100,6 +100,11 @@ bool storeField(ChannelRecord &r, int column, int value);
 // lists. Empty for a field without a list of that style.
 QStringList choiceTexts(int column, ChoiceStyle style, const LanguageTexts &texts,
                         const QVector<int> &dialMemories = {});
+// The language text of the channel grid's header over column 0..10 (the
+// position, RX, TX, name, the six choice fields, ">>"); the TX column is the
+// signed shift in offset mode. 0 for another column.
+int gridHeaderText(int gridColumn, bool offsetMode);
+
 // The numbers (1..16, ascending) of the document's DTMF code memories that
 // hold at least one digit: what an auto-dial list offers after its "off".
 QVector<int> dialMemories(const Document &doc);

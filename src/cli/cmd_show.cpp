@@ -5,6 +5,7 @@
 #include "cli/show_format.h"
 #include "document/data_file.h"
 #include "document/workspace.h"
+#include "print/report.h"
 #include "radio_data/identity.h"
 
 #include <QJsonArray>
@@ -174,68 +175,62 @@ QString jsonScalar(const QJsonValue &v)
     return QString();
 }
 
-void printSection(QTextStream &out, const QString &title, const QJsonObject &o)
-{
-    out << title << ":\n";
-    for (auto it = o.begin(); it != o.end(); ++it)
-        out << "  " << qSetFieldWidth(20) << Qt::left << it.key() << qSetFieldWidth(0) << " "
-            << jsonScalar(it.value()) << "\n";
-}
+constexpr int kTextWidth = 110;
 
 } // namespace
 
-void printText(QTextStream &out, const QJsonObject &doc)
+// Every section of the report without its head, in the words the report
+// prints.
+QVector<ReportPage> shownPages(const Workspace &ws, const LanguageTexts &texts, bool useOffset)
+{
+    ReportOptions options;
+    options.sections.fill(true);
+    options.useOffset = useOffset;
+    return buildReport(ws, texts, options);
+}
+
+void printText(QTextStream &out, const QJsonObject &doc, const QVector<ReportPage> &pages)
 {
     const QJsonObject id = doc[QStringLiteral("identity")].toObject();
     out << "Model: " << id[QStringLiteral("model")].toString() << " ("
         << id[QStringLiteral("modelCode")].toString()
         << ")  Band: " << id[QStringLiteral("band")].toString() << " (code "
-        << id[QStringLiteral("bandCode")].toInt() << ")\n\n";
-
-    const QJsonArray channels = doc[QStringLiteral("channels")].toArray();
-    out << "Channels: " << channels.size() << "\n";
-    out << "  CH   G-P    RX MHz     TX MHz     Shift      Decode Encode Pwr Spc Skip Busy PTTID "
-           "Sig Rev Talk Enc\n";
-    for (const QJsonValue &v : channels) {
-        const QJsonObject c = v.toObject();
-        auto n = [&](const char *k) { return QString::number(c[QLatin1String(k)].toInt()); };
-        out << "  "
-            << QStringLiteral("%1 %2-%3 %4 %5 %6 %7 %8 %9")
-                   .arg(n("number"), 3)
-                   .arg(n("group"), 3)
-                   .arg(n("position"), -2)
-                   .arg(c[QStringLiteral("rxMHz")].toString(), 10)
-                   .arg(c[QStringLiteral("txMHz")].toString(), 10)
-                   .arg(c[QStringLiteral("shiftMHz")].toString(), 10)
-                   .arg(c[QStringLiteral("rxTone")].toString(), 6)
-                   .arg(c[QStringLiteral("txTone")].toString(), 6)
-                   .arg(n("txPower"), 3)
-            << QStringLiteral(" %1 %2 %3 %4 %5 %6 %7 %8\n")
-                   .arg(n("spacing"), 3)
-                   .arg(n("scanSkip"), 4)
-                   .arg(n("busyLock"), 4)
-                   .arg(n("pttId"), 5)
-                   .arg(n("optSignal"), 3)
-                   .arg(n("reverse"), 3)
-                   .arg(n("talkaround"), 4)
-                   .arg(n("encrypt"), 3);
+        << id[QStringLiteral("bandCode")].toInt() << ")\n";
+    for (const ReportPage &page : pages) {
+        out << "\n";
+        for (int i = page.headLines; i < page.lines.size(); ++i)
+            out << reportLineAsText(page.lines[i], kTextWidth) << "\n";
     }
-    out << "\n";
-    printSection(out, QStringLiteral("Optional features"),
-                 doc[QStringLiteral("options")].toObject());
-    printSection(out, QStringLiteral("DTMF"), doc[QStringLiteral("dtmf")].toObject());
-    printSection(out, QStringLiteral("Scan"), doc[QStringLiteral("scan")].toObject());
-    printSection(out, QStringLiteral("Alert"), doc[QStringLiteral("alert")].toObject());
-    printSection(out, QStringLiteral("Keys"), doc[QStringLiteral("keys")].toObject());
-    out << "Embedded message:\n";
-    for (const QJsonValue &l : doc[QStringLiteral("message")].toArray())
-        out << "  |" << l.toString() << "|\n";
-    out << "FM presets: " << jsonScalar(doc[QStringLiteral("fmPresets")]) << "\n";
+    // Not printed by the report: the FM presets and test frequencies.
+    out << "\nFM presets: " << jsonScalar(doc[QStringLiteral("fmPresets")]) << "\n";
     out << "Test frequencies:\n";
     int i = 1;
     for (const QJsonValue &p : doc[QStringLiteral("testFrequencies")].toArray())
         out << "  " << i++ << ": " << jsonScalar(p) << "\n";
 }
+
+// The report's texts beside the raw values: each section's lines, each line
+// the texts it prints in order (a label, its value, ...).
+QJsonObject shownJson(const QVector<ReportPage> &pages)
+{
+    QJsonObject shown;
+    for (const ReportPage &page : pages) {
+        const QString key = reportSectionKey(page.section);
+        QJsonArray lines = shown[key].toArray();
+        for (int i = page.headLines; i < page.lines.size(); ++i) {
+            if (page.lines[i].texts.isEmpty())
+                continue;
+            QJsonArray texts;
+            for (const ReportText &t : page.lines[i].texts)
+                texts.append(t.text);
+            lines.append(texts);
+        }
+        shown[key] = lines;
+    }
+    return shown;
+}
+
+namespace {
 
 class ShowCommand : public Command {
 public:
@@ -247,8 +242,12 @@ public:
     void setup(QCommandLineParser &p) override
     {
         p.addPositionalArgument(QStringLiteral("IN.dat"), QStringLiteral("The data file."));
-        p.addOption(
-            {QStringLiteral("json"), QStringLiteral("Print stable, machine-readable JSON.")});
+        p.addOption({QStringLiteral("json"),
+                     QStringLiteral("Print stable, machine-readable JSON: the raw values, and "
+                                    "under \"shown\" the texts the report prints.")});
+        p.addOption({QStringLiteral("language"),
+                     QStringLiteral("en or zh (default: the program's language)."),
+                     QStringLiteral("LANG")});
     }
     int run(const QCommandLineParser &p, CliContext &ctx) override
     {
@@ -264,14 +263,28 @@ public:
                          prompt, env.texts, QString(), nullptr, &dropped) != OpenResult::Opened)
             return ExitFailure;
         warnLoadReport(dropped, env.texts, *ctx.err, false);
-        const QJsonObject doc = documentJson(env.ws);
-        if (p.isSet(QStringLiteral("json")))
+        if (p.isSet(QStringLiteral("language"))) {
+            const QString lang = p.value(QStringLiteral("language")).toLower();
+            if (lang != QLatin1String("en") && lang != QLatin1String("zh")) {
+                *ctx.err << "m52t-cli show: --language takes en or zh\n";
+                return ExitUsage;
+            }
+            env.texts.load(env.settings.languagePathFor(lang == QLatin1String("zh") ? 2 : 1));
+        }
+        QJsonObject doc = documentJson(env.ws);
+        const QVector<ReportPage> pages =
+            shownPages(env.ws, env.texts, env.settings.habits.useOffset);
+        if (p.isSet(QStringLiteral("json"))) {
+            doc[QStringLiteral("shown")] = shownJson(pages);
             *ctx.out << QJsonDocument(doc).toJson(QJsonDocument::Indented);
-        else
-            printText(*ctx.out, doc);
+        } else {
+            printText(*ctx.out, doc, pages);
+        }
         return ExitOk;
     }
 };
+
+} // namespace
 
 std::unique_ptr<Command> makeShowCommand()
 {

@@ -10,6 +10,7 @@ std::unique_ptr<Command> makeDecodeCommand();
 std::unique_ptr<Command> makeShowCommand();
 std::unique_ptr<Command> makeHexCommand();
 std::unique_ptr<Command> makeDiffCommand();
+std::unique_ptr<Command> makeReportCommand();
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<Command>> allCommands()
     list.push_back(makeShowCommand());
     list.push_back(makeHexCommand());
     list.push_back(makeDiffCommand());
+    list.push_back(makeReportCommand());
     list.push_back(makePortsCommand());
     list.push_back(makeInfoCommand());
     list.push_back(makeReadCommand());

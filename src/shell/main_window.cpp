@@ -19,6 +19,7 @@
 #include "link/ui/frm_set_comm.h"
 #include "link/ui/frm_test_data.h"
 #include "link/ui/radio_sessions.h"
+#include "print/ui/frm_print_list.h"
 #include "radio_data/identity.h"
 #include "radio_data/ui/frm_model_info.h"
 #include "shell/document_controller.h"
@@ -234,6 +235,13 @@ void FrmMain::connectCommands()
         closeWindowsNamed(QLatin1String(pages::kRadioInfo));
         m_sessions->startRadioInfo();
     });
+    on("mnuFilePrint", [this] {
+        // What is being typed on an open page belongs in the printout; the
+        // pages stay open.
+        validatePages();
+        FrmPrintList dialog(m_ctx, *this, this);
+        dialog.exec();
+    });
     on("mnuModelInfo", [this] {
         FrmModelInfo dialog(m_ctx, this);
         if (dialog.exec() == QDialog::Accepted && dialog.newDocumentNeeded())
@@ -320,7 +328,7 @@ void FrmMain::buildMenus()
     addMenuAction(file, "mnuCompareFile", 10021, nullptr);
     addMenuAction(file, "mnuCompareRadio", 10022, nullptr);
     file->addSeparator();
-    addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print)->setEnabled(false);
+    addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print);
     file->addSeparator();
     addMenuAction(
         file, "mnuFileExit", 10006, [this] { close(); }, QKeySequence::Quit);

@@ -86,7 +86,7 @@ void TestCliOffline::helpAndVersion()
 {
     Result r = cliProcess({QStringLiteral("--help")});
     QCOMPARE(r.code, 0);
-    for (const char *verb : {"new", "encode", "decode", "show", "diff"})
+    for (const char *verb : {"new", "encode", "decode", "show", "diff", "report"})
         QVERIFY2(r.out.contains(verb), verb);
     // Every command is listed in one style: a capitalised phrase, no period.
     const QList<QByteArray> lines = r.out.split('\n');
@@ -98,7 +98,7 @@ void TestCliOffline::helpAndVersion()
         QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'),
                  lines[i].constData());
     }
-    QCOMPARE(commands, 10);
+    QCOMPARE(commands, 11);
     QVERIFY(r.out.contains("  hex "));
     QCOMPARE(cliProcess({QStringLiteral("--version")}).code, 0);
     r = cliProcess({});

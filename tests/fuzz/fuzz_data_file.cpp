@@ -1,5 +1,6 @@
 // Data file bytes -> parse -> show (text and JSON) -> save -> parse: the two
 // documents are the same.
+#include "app/texts.h"
 #include "cli/show_format.h"
 #include "document/data_file.h"
 #include "document/workspace.h"
@@ -17,12 +18,16 @@ int dataFile(const uint8_t *data, size_t size)
     Workspace ws;
     if (!parseDocument(bytes, ws.doc))
         return 0;
-    // Show it as the command line does, in both forms.
+    // Show it as the command line does, in both forms, with the report's
+    // texts (numbers without a language file show empty texts).
     const QJsonObject json = cli::documentJson(ws);
+    const QVector<ReportPage> pages = cli::shownPages(ws, LanguageTexts(), true);
+    FUZZ_CHECK(!pages.isEmpty());
     QString text;
     QTextStream out(&text);
-    cli::printText(out, json);
+    cli::printText(out, json, pages);
     out.flush();
+    FUZZ_CHECK(!QJsonDocument(cli::shownJson(pages)).toJson().isEmpty());
     FUZZ_CHECK(!QJsonDocument(json).toJson().isEmpty());
 
     // What is saved reads back as the same document, and saves the same.

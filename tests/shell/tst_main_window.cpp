@@ -9,6 +9,7 @@
 #include "document/image_codec.h"
 #include "link/demo_radio.h"
 #include "link/ui/radio_sessions.h"
+#include "print/ui/frm_print_list.h"
 #include "shell/main_window.h"
 #include "shell/page_registry.h"
 #include "sim/lib/pty_line.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +30,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void gridKeysRunChannelCommands();
     void lockModeBehindAccessCode();
     void unbuiltEntriesDisabled();
+    void printKeepsPagesOpen();
     void hiddenEntriesByKey_data();
     void hiddenEntriesByKey();
     void hexViewByKey();
@@ -422,12 +425,38 @@ void TestMainWindow::lockModeBehindAccessCode()
     QVERIFY(action("MnuCHBatch")->isVisible());
 }
 
+void TestMainWindow::printKeepsPagesOpen()
+{
+    m_window->openPage(QStringLiteral("FrmScan"));
+    m_window->openPage(QStringLiteral("FrmOptFeatures"));
+    QVERIFY(m_window->page(QStringLiteral("FrmScan")));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    m_dialogs->handle([&pdf](QDialog *dialog) {
+        auto *selection = qobject_cast<FrmPrintList *>(dialog);
+        QVERIFY(selection);
+        selection->setPrinterDialog([&pdf](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        selection->findChild<QAbstractButton *>(QStringLiteral("Check1(4)"))->click();
+        selection->findChild<QAbstractButton *>(QStringLiteral("Check1(1)"))->click();
+        selection->findChild<QAbstractButton *>(QStringLiteral("CommandOK"))->click();
+    });
+    action("mnuFilePrint")->trigger();
+    QCOMPARE(m_dialogs->handled(), 1);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    // The printed pages stay open; nothing asks to reopen them.
+    QVERIFY(m_window->page(QStringLiteral("FrmScan")));
+    QVERIFY(m_window->page(QStringLiteral("FrmOptFeatures")));
+}
+
 void TestMainWindow::unbuiltEntriesDisabled()
 {
-    // Printing is not part of the program yet: its menu and button are
-    // disabled. Every window's entry is usable.
-    QVERIFY(!action("mnuFilePrint")->isEnabled());
-    QVERIFY(!action("Print")->isEnabled());
+    // Every window's entry is usable, printing too (menu and button).
+    QVERIFY(action("mnuFilePrint")->isEnabled());
+    QVERIFY(action("Print")->isEnabled());
     // (The entries hidden by default are usable once shown: hiddenEntriesByKey,
     // hexViewByKey.)
     for (const char *name : {"mnuChannelInfo", "mnuEmbeddedMsg", "MnuLocalInfo"})

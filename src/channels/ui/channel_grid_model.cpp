@@ -132,21 +132,8 @@ QVariant ChannelGridModel::data(const QModelIndex &index, int role) const
 
 QString ChannelGridModel::headerText(int column) const
 {
-    const LanguageTexts &t = m_ctx.texts;
-    switch (column) {
-    case GridNo: return t.text(14001);
-    case GridRx: return t.text(14002);
-    case GridTx: return m_offset ? t.text(14100) : t.text(14003);
-    case GridName: return t.text(14004);
-    case GridRxTone: return t.text(14005);
-    case GridTxTone: return t.text(14006);
-    case GridPower: return t.text(14007);
-    case GridScan: return t.text(14008);
-    case GridOptSignal: return t.text(14009);
-    case GridSpacing: return t.text(14010);
-    case GridDetails: return t.text(14011);
-    default: return QString();
-    }
+    const int number = gridHeaderText(column, m_offset);
+    return number ? m_ctx.texts.text(number) : QString();
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const

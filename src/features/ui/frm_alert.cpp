@@ -4,6 +4,7 @@
 #include "app/ui/page_names.h"
 #include "app/ui/shell.h"
 #include "app/ui/widget_helpers.h"
+#include "features/page_rules.h"
 #include "features/ui/channel_ref_boxes.h"
 
 #include <QComboBox>
@@ -38,11 +39,6 @@ enum Combo {
 
 const AlertField kTimeFields[] = {AlertField::AlarmTime, AlertField::AlarmTxTime,
                                   AlertField::AlarmRxTime};
-
-QString memoryText(int number)
-{
-    return QLatin1Char('M') + QString::number(number);
-}
 
 // The memory number of an "M<n>" entry; 0 without a selection.
 int shownMemory(const QComboBox *box)
@@ -154,23 +150,14 @@ void FrmAlert::applyTexts()
 void FrmAlert::fillLists()
 {
     const LanguageTexts &t = context().texts;
-    QStringList types;
-    for (int n = 27030; n <= 27033; ++n)
-        types << t.text(n);
-    setItems(m_combos[AlarmType], types);
-    QStringList shown;
-    for (int type : FeatureEditor::offeredAlarmTypes())
-        shown << types.value(type);
-    setItems(m_shownType, shown);
-    setItems(m_combos[IdCodeType], {t.text(27037), t.text(27038)});
-    setItems(m_combos[ChannelSelect], {t.text(27034), t.text(27035)});
-    setItems(m_combos[AlarmMode], {t.text(26030), t.text(26031)});
-    QStringList seconds;
-    for (int s = 1; s <= 255; ++s)
-        seconds << QString::number(s);
+    setItems(m_combos[AlarmType], alertChoices(AlertList::AlarmType, t));
+    setItems(m_shownType, alertChoices(AlertList::ShownType, t));
+    setItems(m_combos[IdCodeType], alertChoices(AlertList::IdCodeType, t));
+    setItems(m_combos[ChannelSelect], alertChoices(AlertList::ChannelSelect, t));
+    setItems(m_combos[AlarmMode], alertChoices(AlertList::AlarmMode, t));
     for (int i : {AlarmTime, TxTime, RxTime})
-        setItems(m_combos[i], seconds);
-    setItems(m_combos[Cycle], QStringList{t.text(27036)} + seconds);
+        setItems(m_combos[i], alertChoices(AlertList::Seconds, t));
+    setItems(m_combos[Cycle], alertChoices(AlertList::Cycle, t));
 }
 
 void FrmAlert::retranslate()
@@ -198,10 +185,10 @@ void FrmAlert::showRecord()
     QStringList memories;
     if (a.idCodeType == 1)
         for (int m : f.filledCodeMemories())
-            memories << memoryText(m);
+            memories << codeMemoryText(m);
     QComboBox *code = m_combos[IdCode];
     setItems(code, memories);
-    const int codeIndex = code->findText(memoryText(a.alarmIdCode));
+    const int codeIndex = code->findText(codeMemoryText(a.alarmIdCode));
     code->setCurrentIndex(codeIndex >= 0 ? codeIndex : (code->count() > 0 ? 0 : -1));
     f.setAlertField(AlertField::AlarmIdCode, shownMemory(code));
 

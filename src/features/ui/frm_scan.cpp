@@ -4,6 +4,7 @@
 #include "app/ui/page_names.h"
 #include "app/ui/shell.h"
 #include "app/ui/widget_helpers.h"
+#include "features/page_rules.h"
 #include "features/ui/channel_ref_boxes.h"
 
 #include <QCheckBox>
@@ -37,24 +38,16 @@ enum Combo {
     TxResume
 };
 
-// The time boxes: first stored value and number of entries, in tenths.
+// The time boxes: their field and list; the first entry stores `first`.
 struct TimeList {
     ScanField field;
+    ScanList list;
     int first;
-    int count;
 };
-const TimeList kTimes[] = {{ScanField::LookBackA, 5, 46},
-                           {ScanField::LookBackB, 5, 46},
-                           {ScanField::RxResumeDelay, 1, 50},
-                           {ScanField::TxResumeDelay, 1, 50}};
-
-QStringList tenths(int first, int count)
-{
-    QStringList out;
-    for (int v = first; v < first + count; ++v)
-        out << QString::number(v / 10.0, 'f', 1);
-    return out;
-}
+const TimeList kTimes[] = {{ScanField::LookBackA, ScanList::LookBack, 5},
+                           {ScanField::LookBackB, ScanList::LookBack, 5},
+                           {ScanField::RxResumeDelay, ScanList::ResumeDelay, 1},
+                           {ScanField::TxResumeDelay, ScanList::ResumeDelay, 1}};
 
 } // namespace
 
@@ -190,21 +183,11 @@ void FrmScan::applyTexts()
 void FrmScan::fillLists()
 {
     const LanguageTexts &t = context().texts;
-    const QString off = t.text(26030);
-    const QString priority = t.text(26002);
-    const QString plus = QStringLiteral(" + ");
-    setItems(m_combos[ScanMode], {off, t.text(26031)});
-    setItems(m_combos[PriorityMode],
-             {off, priority + QLatin1Char('1'), priority + QLatin1Char('2'),
-              priority + QStringLiteral("1 + ") + priority + QLatin1Char('2')});
-    // Index i of this list is the stored RevertChannel i.
-    setItems(m_revertAll,
-             {t.text(26032), t.text(26032) + plus + t.text(26033), priority + QLatin1Char('1'),
-              priority + QLatin1Char('2'), t.text(26034), t.text(26035),
-              priority + QStringLiteral("1 + ") + t.text(26033),
-              priority + QStringLiteral("2 + ") + t.text(26033)});
+    setItems(m_combos[ScanMode], scanChoices(ScanList::ScanMode, t));
+    setItems(m_combos[PriorityMode], scanChoices(ScanList::PriorityMode, t));
+    setItems(m_revertAll, scanChoices(ScanList::RevertAll, t));
     for (int i = 0; i < 4; ++i)
-        setItems(m_combos[LookBackA + i], tenths(kTimes[i].first, kTimes[i].count));
+        setItems(m_combos[LookBackA + i], scanChoices(kTimes[i].list, t));
 }
 
 void FrmScan::retranslate()
