@@ -8,6 +8,8 @@ std::unique_ptr<Command> makeNewCommand();
 std::unique_ptr<Command> makeEncodeCommand();
 std::unique_ptr<Command> makeDecodeCommand();
 std::unique_ptr<Command> makeShowCommand();
+std::unique_ptr<Command> makeExportCommand();
+std::unique_ptr<Command> makeImportCommand();
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -16,6 +18,8 @@ std::vector<std::unique_ptr<Command>> allCommands()
     list.push_back(makeEncodeCommand());
     list.push_back(makeDecodeCommand());
     list.push_back(makeShowCommand());
+    list.push_back(makeExportCommand());
+    list.push_back(makeImportCommand());
     list.push_back(makePortsCommand());
     list.push_back(makeInfoCommand());
     list.push_back(makeReadCommand());
