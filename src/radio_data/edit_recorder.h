@@ -9,25 +9,25 @@ namespace m52t {
 
 // Step names: the language texts that complete "Undo %1" and "Redo %1".
 enum EditStepText : int {
-    kEditChannel = 9130,
-    kEditCut = 9131,
-    kEditPaste = 9132,
-    kEditInsert = 9133,
-    kEditDelete = 9134,
-    kEditMoveUp = 9135,
-    kEditMoveDown = 9136,
-    kEditBatchSetup = 9137,
-    kEditImportChannels = 9138,
-    kEditOptFeatures = 9139,
-    kEditDtmf = 9140,
-    kEditScan = 9141,
-    kEditAlert = 9142,
-    kEditKeys = 9143,
-    kEditMessage = 9144,
-    kEditFmPresets = 9145,
-    kEditTestFreqs = 9146,
+    kEditChannel = 9170,
+    kEditCut = 9171,
+    kEditPaste = 9172,
+    kEditInsert = 9173,
+    kEditDelete = 9174,
+    kEditMoveUp = 9175,
+    kEditMoveDown = 9176,
+    kEditBatchSetup = 9177,
+    kEditImportChannels = 9178,
+    kEditOptFeatures = 9179,
+    kEditDtmf = 9180,
+    kEditScan = 9181,
+    kEditAlert = 9182,
+    kEditKeys = 9183,
+    kEditMessage = 9184,
+    kEditFmPresets = 9185,
+    kEditTestFreqs = 9186,
     // A change made outside every named operation, found by the history.
-    kEditOther = 9147,
+    kEditOther = 9187,
 };
 
 class EditRecorder {

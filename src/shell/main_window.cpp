@@ -253,8 +253,8 @@ void FrmMain::buildMenus()
     addMenuAction(
         file, "mnuFileSaveAs", 10004, [this] { m_documents->fileSaveAs(); }, QKeySequence::SaveAs);
     file->addSeparator();
-    addMenuAction(file, "mnuFileExportChannels", 10020, [this] { m_documents->exportChannels(); });
-    addMenuAction(file, "mnuFileImportChannels", 10021, [this] { m_documents->importChannels(); });
+    addMenuAction(file, "mnuFileExportChannels", 10030, [this] { m_documents->exportChannels(); });
+    addMenuAction(file, "mnuFileImportChannels", 10031, [this] { m_documents->importChannels(); });
     file->addSeparator();
     addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print)->setEnabled(false);
     file->addSeparator();

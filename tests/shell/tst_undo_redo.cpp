@@ -303,8 +303,8 @@ void TestUndoRedo::lockModeDisablesUndo()
 void TestUndoRedo::exportAndImportChannels()
 {
     QVERIFY(!modified());
-    QCOMPARE(action("mnuFileExportChannels")->text(), m_ctx->texts.text(10020));
-    QCOMPARE(action("mnuFileImportChannels")->text(), m_ctx->texts.text(10021));
+    QCOMPARE(action("mnuFileExportChannels")->text(), m_ctx->texts.text(10030));
+    QCOMPARE(action("mnuFileImportChannels")->text(), m_ctx->texts.text(10031));
     const QString generic = m_dir.filePath(QStringLiteral("generic.csv"));
     m_csvAnswers << generic;
     action("mnuFileExportChannels")->trigger();
