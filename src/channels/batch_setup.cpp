@@ -194,6 +194,7 @@ void applyBatch(Document &doc, const BandState &band, const BatchParams &params,
 void runBatch(ChannelEditor &editor, Document &doc, const BandState &band,
               const BatchParams &params, const BatchRandom &random)
 {
+    const EditScope step(editor.recorder(), kEditBatchSetup);
     applyBatch(doc, band, params, random);
     editor.fixChannelRefs();
     editor.notifyAllChannelsChanged();

@@ -67,6 +67,12 @@ int ChannelCommands::run(ChannelCommand command, int group, int position)
     if (!validPlace(group, position))
         return position;
     int row = position;
+    // Copy changes nothing in the document, so it is no edit step.
+    static const int stepTexts[] = {0,           kEditCut,    0,           kEditPaste,
+                                    kEditInsert, kEditDelete, kEditMoveUp, kEditMoveDown};
+    const int index = int(command);
+    const int stepText = index >= 0 && index < 8 ? stepTexts[index] : 0;
+    const EditScope step(stepText ? m_editor.recorder() : nullptr, stepText);
     switch (command) {
     case ChannelCommand::Cut:
         copy(group, position);

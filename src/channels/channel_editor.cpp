@@ -110,6 +110,7 @@ QString ChannelEditor::setCellData(int group, int position, int col, const QStri
         return value;
     if (group < 0 || group > 7 || position < 1 || position > 16)
         return value;
+    const EditScope step(m_recorder, kEditChannel);
     const bool offset = m_habits.useOffset;
     // A shift typed in offset mode is no frequency: the TX it gives is
     // checked once it is applied. An empty TX is not turned into BandLow: it
@@ -236,6 +237,11 @@ void ChannelEditor::fixChannelRefs()
     fix(m_doc.alert.emergencyGroup, m_doc.alert.emergencyChannel);
     fix(m_doc.scan.priority1Group, m_doc.scan.priority1Channel);
     fix(m_doc.scan.priority2Group, m_doc.scan.priority2Channel);
+    notify([](ChannelEditListener *l) { l->channelRefsChanged(); });
+}
+
+void ChannelEditor::notifyChannelRefsChanged()
+{
     notify([](ChannelEditListener *l) { l->channelRefsChanged(); });
 }
 

@@ -10,6 +10,7 @@
 #include "channels/channel_fields.h"
 #include "channels/freq_rules.h"
 #include "radio_data/channel_record.h"
+#include "radio_data/edit_recorder.h"
 
 namespace m52t {
 
@@ -64,6 +65,12 @@ public:
     void setReplacingDocument(bool on) { m_replacing = on; }
     bool replacingDocument() const { return m_replacing; }
 
+    // Where the named channel operations (setCellData, the channel commands,
+    // a batch Apply, an import) announce themselves as edit steps; null for
+    // none. Not owned.
+    void setRecorder(EditRecorder *recorder) { m_recorder = recorder; }
+    EditRecorder *recorder() const { return m_recorder; }
+
     // The editing entry point (SetCellData). group is 0..7, position 1..16
     // (other values are ignored); col is a column code of channel_fields.h.
     // value is a frequency text for columns 1 and 2 and a list index or 0/1
@@ -97,6 +104,9 @@ public:
     void fixChannelRefs();
     // Tells the views that many channels changed at once.
     void notifyAllChannelsChanged();
+    // Tells the views that the references may have changed (they were put
+    // back as a whole).
+    void notifyChannelRefsChanged();
 
 private:
     template <typename Fn>
@@ -108,6 +118,7 @@ private:
     FreqRules m_rules;
     QVector<ChannelEditListener *> m_listeners;
     bool m_replacing = false;
+    EditRecorder *m_recorder = nullptr;
 };
 
 } // namespace m52t

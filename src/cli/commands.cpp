@@ -11,6 +11,8 @@ std::unique_ptr<Command> makeShowCommand();
 std::unique_ptr<Command> makeHexCommand();
 std::unique_ptr<Command> makeDiffCommand();
 std::unique_ptr<Command> makeReportCommand();
+std::unique_ptr<Command> makeExportCommand();
+std::unique_ptr<Command> makeImportCommand();
 
 std::vector<std::unique_ptr<Command>> allCommands()
 {
@@ -22,6 +24,8 @@ std::vector<std::unique_ptr<Command>> allCommands()
     list.push_back(makeHexCommand());
     list.push_back(makeDiffCommand());
     list.push_back(makeReportCommand());
+    list.push_back(makeExportCommand());
+    list.push_back(makeImportCommand());
     list.push_back(makePortsCommand());
     list.push_back(makeInfoCommand());
     list.push_back(makeReadCommand());

@@ -46,6 +46,11 @@ public:
     }
     void skip(int n) { m_pos += n; }
     int pos() const { return m_pos; }
+    bool allZero(int from, int n) const
+    {
+        const QByteArray part = m_b.mid(from, n);
+        return part.size() == n && part.count('\0') == n;
+    }
 
 private:
     const QByteArray &m_b;
@@ -73,7 +78,12 @@ ChannelRecord readChannel(Reader &r)
     c.rxBlank = r.i16();
     c.rxFre = r.text(8);
     c.shiftDir = r.u8();
+    // A new channel's shift is seven NULs and is written so; reading it back
+    // as such lets an opened file be saved byte for byte as it came.
+    const int shiftAt = r.pos();
     c.shiftFre = r.text(7);
+    if (c.shiftFre.isEmpty() && r.allZero(shiftAt, 7))
+        c.shiftFre = QString(7, QChar(0));
     for (qint16 *f : {&c.rxTone,     &c.txTone,  &c.rxStep,    &c.txStep,     &c.txInhibit,
                       &c.revTalkSel, &c.encrypt, &c.busyLock,  &c.talkaround, &c.sigLogic,
                       &c.whisper,    &c.pttId,   &c.spacing,   &c.optSignal,  &c.compander,

@@ -17,6 +17,30 @@ void FeatureEditor::removeListener(FeatureEditListener *listener)
     m_listeners.removeAll(listener);
 }
 
+int FeatureEditor::stepText(FeatureRecord record)
+{
+    switch (record) {
+    case FeatureRecord::OptFeatures: return kEditOptFeatures;
+    case FeatureRecord::Dtmf: return kEditDtmf;
+    case FeatureRecord::Scan: return kEditScan;
+    case FeatureRecord::Alert: return kEditAlert;
+    case FeatureRecord::Keys: return kEditKeys;
+    case FeatureRecord::Message: return kEditMessage;
+    case FeatureRecord::FmPresets: return kEditFmPresets;
+    case FeatureRecord::TestFreqs: return kEditTestFreqs;
+    }
+    return kEditOptFeatures;
+}
+
+void FeatureEditor::notifyAllRecordsChanged()
+{
+    for (FeatureRecord r : {FeatureRecord::OptFeatures, FeatureRecord::Dtmf, FeatureRecord::Scan,
+                            FeatureRecord::Alert, FeatureRecord::Keys, FeatureRecord::Message,
+                            FeatureRecord::FmPresets, FeatureRecord::TestFreqs})
+        notifyRecordChanged(r);
+    notifyCodeMemoriesChanged();
+}
+
 // A copy of the list: a listener may unsubscribe (close its window) while it
 // is told.
 void FeatureEditor::notifyRecordChanged(FeatureRecord record)

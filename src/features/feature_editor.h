@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "radio_data/edit_recorder.h"
+
 namespace m52t {
 
 struct BandState;
@@ -50,6 +52,17 @@ public:
 
     void addListener(FeatureEditListener *listener);
     void removeListener(FeatureEditListener *listener);
+
+    // Where each operation announces itself as an edit step; null for none.
+    // Not owned.
+    void setRecorder(EditRecorder *recorder) { m_recorder = recorder; }
+    EditRecorder *recorder() const { return m_recorder; }
+    // The step name of a page's operations: "Undo Scan Setup".
+    static int stepText(FeatureRecord record);
+
+    // The whole document was replaced under the views (undo, redo): every
+    // record and the code memory lists are re-shown.
+    void notifyAllRecordsChanged();
 
     Document &document() const { return m_doc; }
     const BandState &band() const { return m_band; }
@@ -258,6 +271,12 @@ public:
     void setKeyPressTime(bool alarmKey, int index);
 
 protected:
+    // Opened first by every operation that stores: one edit step named
+    // after the page.
+    EditScope editStep(FeatureRecord record) const
+    {
+        return EditScope(m_recorder, stepText(record));
+    }
     void notifyRecordChanged(FeatureRecord record);
     void notifyCodeMemoriesChanged();
 
@@ -266,6 +285,7 @@ private:
     const BandState &m_band;
     UserPrompt &m_prompt;
     QVector<FeatureEditListener *> m_listeners;
+    EditRecorder *m_recorder = nullptr;
 
     // Moves a stored channel reference (1-based group, position) as the
     // priority and emergency channel operations describe.

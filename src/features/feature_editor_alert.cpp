@@ -46,6 +46,7 @@ bool FeatureEditor::normalizeAlarmIdCode()
 
 void FeatureEditor::setAlertField(AlertField field, int value)
 {
+    const auto step = editStep(FeatureRecord::Alert);
     AlertSettings &a = m_doc.alert;
     switch (field) {
     case AlertField::AlarmType: a.alarmType = inRange(value, 0, 3, 0); break;
@@ -68,16 +69,19 @@ void FeatureEditor::setAlertField(AlertField field, int value)
 
 void FeatureEditor::setEmergencyGroup(int group)
 {
+    const auto step = editStep(FeatureRecord::Alert);
     storeRefGroup(m_doc.alert.emergencyGroup, m_doc.alert.emergencyChannel, group);
 }
 
 void FeatureEditor::setEmergencyPosition(int position)
 {
+    const auto step = editStep(FeatureRecord::Alert);
     storeRefPosition(m_doc.alert.emergencyGroup, m_doc.alert.emergencyChannel, position);
 }
 
 void FeatureEditor::codeMemoriesEdited()
 {
+    const auto step = editStep(FeatureRecord::Alert);
     if (normalizeAlarmIdCode())
         notifyRecordChanged(FeatureRecord::Alert);
     notifyCodeMemoriesChanged();

@@ -89,6 +89,7 @@ int FeatureEditor::dtmfListIndex(DtmfList list) const
 
 void FeatureEditor::setDtmfChoice(DtmfList list, int index)
 {
+    const auto step = editStep(FeatureRecord::Dtmf);
     qint16 *field = listField(document().dtmf, list);
     const QVector<int> ms = timingEntries(list);
     if (!ms.isEmpty()) {
@@ -101,6 +102,7 @@ void FeatureEditor::setDtmfChoice(DtmfList list, int index)
 
 void FeatureEditor::setDtmfSideTone(bool on)
 {
+    const auto step = editStep(FeatureRecord::Dtmf);
     document().dtmf.sideTone = on ? 1 : 0;
 }
 
@@ -114,6 +116,7 @@ QString FeatureEditor::dtmfCodeText(int slot) const
 
 QString FeatureEditor::setDtmfCode(int slot, const QString &text)
 {
+    const auto step = editStep(FeatureRecord::Dtmf);
     if (slot < 0 || slot >= kDtmfCodes)
         return QString();
     QString clean;
@@ -139,6 +142,7 @@ QString FeatureEditor::dtmfIdCodeText() const
 
 QString FeatureEditor::setDtmfIdCode(const QString &text)
 {
+    const auto step = editStep(FeatureRecord::Dtmf);
     const bool digitsOnly = std::all_of(text.begin(), text.end(), [](QChar c) {
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
     });

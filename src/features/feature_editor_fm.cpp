@@ -6,6 +6,7 @@ namespace m52t {
 
 QString FeatureEditor::setFmPreset(int preset, const QString &editorText)
 {
+    const auto step = editStep(FeatureRecord::FmPresets);
     if (preset < 1 || preset > int(m_doc.fmPresets.size()))
         return QString();
     FmPreset &p = m_doc.fmPresets[size_t(preset - 1)];

@@ -67,6 +67,7 @@ bool FeatureEditor::keyFunctionRefused(int function) const
 
 int FeatureEditor::setKeyFunction(KeyBox box, int function)
 {
+    const auto step = editStep(FeatureRecord::Keys);
     const int stored =
         keyBoxFunctions(box).contains(function) && !keyFunctionRefused(function) ? function : 0;
     keyField(document().keys, box) = qint16(stored);
@@ -89,6 +90,7 @@ int FeatureEditor::keyPressTimeIndex(bool alarmKey) const
 
 void FeatureEditor::setKeyPressTime(bool alarmKey, int index)
 {
+    const auto step = editStep(FeatureRecord::Keys);
     if (index < 0 || index >= kPressTimes)
         return;
     KeySettings &k = document().keys;

@@ -6,6 +6,7 @@ namespace m52t {
 
 QString FeatureEditor::setMessageLine(int line, const QString &text)
 {
+    const auto step = editStep(FeatureRecord::Message);
     if (line < 0 || line >= int(m_doc.message.lines.size()))
         return QString();
     QString stored;

@@ -98,6 +98,7 @@ int FeatureEditor::optCheckValue(int id) const
 
 void FeatureEditor::saveOptFeat(int id, int value)
 {
+    const auto step = editStep(FeatureRecord::OptFeatures);
     Document &doc = document();
     if (isList(id)) {
         const OptList &l = kListLayout[id];

@@ -55,6 +55,7 @@ QVector<int> FeatureEditor::groupPositions(int group) const
 
 void FeatureEditor::setScanField(ScanField field, int value)
 {
+    const auto step = editStep(FeatureRecord::Scan);
     ScanSettings &s = m_doc.scan;
     switch (field) {
     case ScanField::ScanMode:
@@ -85,6 +86,7 @@ void FeatureEditor::setScanField(ScanField field, int value)
 
 void FeatureEditor::setPriorityGroup(int which, int group)
 {
+    const auto step = editStep(FeatureRecord::Scan);
     ScanSettings &s = m_doc.scan;
     if (which == 1)
         storeRefGroup(s.priority1Group, s.priority1Channel, group);
@@ -94,6 +96,7 @@ void FeatureEditor::setPriorityGroup(int which, int group)
 
 void FeatureEditor::setPriorityPosition(int which, int position)
 {
+    const auto step = editStep(FeatureRecord::Scan);
     ScanSettings &s = m_doc.scan;
     if (which == 1)
         storeRefPosition(s.priority1Group, s.priority1Channel, position);

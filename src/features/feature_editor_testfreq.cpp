@@ -17,6 +17,7 @@ bool isStoredFrequency(const QString &text)
 
 bool FeatureEditor::setTestFrequency(int pair, int column, const QString &stored)
 {
+    const auto step = editStep(FeatureRecord::TestFreqs);
     if (pair < 1 || pair > Document::kDocumentTestPairs || (column != 1 && column != 2))
         return false;
     if (!stored.isEmpty() && !isStoredFrequency(stored))

@@ -52,6 +52,10 @@ public:
     ChannelRecord *byNumber(int channelNo);
 
     void clear() { m_records.clear(); }
+    // Takes a copy of the records of its own now. A table copied from
+    // another shares its records until one of them changes; calling this on
+    // the copy keeps the original's records (and pointers to them) in place.
+    void detach() { m_records.detach(); }
     // Appends a record as it stands (decoders, file readers, clipboard).
     void append(const ChannelRecord &r)
     {

@@ -1,9 +1,13 @@
 #include "shell/document_controller.h"
 
+#include "app/file_io.h"
 #include "app/ui/app_context.h"
+#include "channels/channel_csv.h"
 #include "document/data_file.h"
 #include "document/new_document.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -30,6 +34,7 @@ void DocumentController::buildNewDocument(bool initAll)
     m_newDocTimer.stop();
     m_initAll = false;
     newDocument(m_ctx.ws, m_ctx.settings, initAll, m_ctx.prompt);
+    m_ctx.history.clear();
     Q_EMIT newDocumentBuilt();
 }
 
@@ -107,6 +112,8 @@ bool DocumentController::openWith(bool keepIdentity)
         Q_EMIT switchedProgram();
         return false;
     }
+    if (r == OpenResult::Opened)
+        m_ctx.history.clear();
     m_views.showDocument();
     if (!dropped.isEmpty())
         m_ctx.prompt.showLiteral(loadReportText(dropped, m_ctx.texts, false),
@@ -159,6 +166,58 @@ bool DocumentController::fileSaveAs()
     if (path.isEmpty())
         return false;
     return saveTo(path);
+}
+
+QString DocumentController::chooseCsv(bool save, bool *native)
+{
+    QString start = m_lastCsv;
+    if (start.isEmpty())
+        start = QFileInfo(m_ctx.ws.currentFile)
+                    .dir()
+                    .filePath(QFileInfo(m_ctx.ws.currentFile).completeBaseName() +
+                              QStringLiteral(".csv"));
+    const QString path = m_csvDialog ? m_csvDialog(save, start, native) : QString();
+    if (!path.isEmpty())
+        m_lastCsv = path;
+    return path;
+}
+
+bool DocumentController::exportChannels()
+{
+    m_views.validatePages();
+    bool native = false;
+    const QString path = chooseCsv(true, &native);
+    if (path.isEmpty())
+        return false;
+    const QByteArray csv = exportChannelsCsv(
+        m_ctx.ws.doc.channels, native ? ChannelCsvLayout::Native : ChannelCsvLayout::Generic);
+    QString error;
+    if (!writeFileAtomically(path, csv, &error)) {
+        m_ctx.prompt.showTextWithDetail(9002, MessageIcon::Critical, fileErrorDetail(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool DocumentController::importChannels()
+{
+    m_views.validatePages();
+    bool native = false;
+    const QString path = chooseCsv(false, &native);
+    if (path.isEmpty())
+        return false;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_ctx.prompt.showTextWithDetail(9002, MessageIcon::Critical,
+                                        fileErrorDetail(path, f.errorString()));
+        return false;
+    }
+    const ChannelCsvImport result =
+        importChannelsCsv(f.readAll(), m_ctx.editor, m_ctx.ws.doc, m_ctx.ws.band);
+    const bool clean = result.ok() && result.skipped.isEmpty() && result.moved.isEmpty();
+    m_ctx.prompt.showLiteral(channelCsvReport(result, m_ctx.texts),
+                             clean ? MessageIcon::Information : MessageIcon::Exclamation);
+    return result.ok();
 }
 
 } // namespace m52t::gui

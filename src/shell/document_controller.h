@@ -34,6 +34,10 @@ public:
     DocumentController(AppContext &ctx, DocumentViews &views, QObject *parent = nullptr);
 
     void setFileDialog(FileDialog dialog) { m_fileDialog = std::move(dialog); }
+    // A file dialog for channel lists: (save?, start path, native layout
+    // chosen on save) -> the chosen path, empty when cancelled.
+    using CsvDialog = std::function<QString(bool save, const QString &start, bool *native)>;
+    void setCsvDialog(CsvDialog dialog) { m_csvDialog = std::move(dialog); }
 
     // False when the command was cancelled or failed.
     bool fileNew();
@@ -45,6 +49,12 @@ public:
     bool openBackup(const QString &path);
     bool fileSave();
     bool fileSaveAs();
+    // File > Export Channels: the channels as a CSV channel list, in the
+    // generic layout or the native one the dialog chose.
+    bool exportChannels();
+    // File > Import Channels: the channels replaced by a CSV channel list's
+    // rows, as one undoable edit; the report says what was skipped.
+    bool importChannels();
 
     // The unsaved-changes question before the document is replaced or the
     // program ends; false when the user cancels or the save does not happen.
@@ -67,10 +77,13 @@ private:
     bool openWith(bool keepIdentity);
     bool saveTo(const QString &path);
     QString chooseFile(bool save, const QString &start);
+    QString chooseCsv(bool save, bool *native);
 
     AppContext &m_ctx;
     DocumentViews &m_views;
     FileDialog m_fileDialog;
+    CsvDialog m_csvDialog;
+    QString m_lastCsv;
     QTimer m_newDocTimer; // NewDocTimer
     bool m_initAll = false;
 };

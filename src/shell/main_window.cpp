@@ -128,6 +128,20 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
             m_runChannelCommand(code);
     });
 
+    m_documents->setCsvDialog([this](bool save, const QString &start, bool *native) {
+        const QString csv = QStringLiteral(" (*.csv)");
+        const QString generic = m_ctx.texts.text(9115) + csv;
+        const QString full = m_ctx.texts.text(9114) + csv;
+        QString chosen;
+        const QString path = save
+            ? QFileDialog::getSaveFileName(this, QString(), start,
+                                           generic + QStringLiteral(";;") + full, &chosen)
+            : QFileDialog::getOpenFileName(this, QString(), start, m_ctx.texts.text(9113) + csv);
+        if (native)
+            *native = save && chosen == full;
+        return path;
+    });
+    m_ctx.history.setChangedHandler([this] { updateUndoActions(); });
     m_documents->setFileDialog([this](bool save, const QString &start) {
         const QString filter = m_ctx.texts.text(9001) + QStringLiteral(" (*.dat)");
         return save ? QFileDialog::getSaveFileName(this, QString(), start, filter)
@@ -146,7 +160,10 @@ FrmMain::FrmMain(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     RadioSessions::Hooks hooks;
     hooks.validatePages = [this] { validatePages(); };
     hooks.closeAllPages = [this] { closeAllDocumentWindows(); };
-    hooks.showReadDocument = [this] { showDocument(); };
+    hooks.showReadDocument = [this] {
+        m_ctx.history.clear();
+        showDocument();
+    };
     hooks.showRadioInfo = [this] {
         // An open page shows the new read at once; otherwise it opens on it.
         if (auto *info = qobject_cast<FrmRadioInfo *>(page(QLatin1String(pages::kRadioInfo))))
@@ -273,6 +290,7 @@ void FrmMain::connectCommands()
 
 FrmMain::~FrmMain()
 {
+    m_ctx.history.setChangedHandler(nullptr);
     // Pages still open go first, while the window they report to is whole
     // (a page tells the window when it stops being the active one).
     if (m_mdi)
@@ -328,8 +346,10 @@ void FrmMain::buildMenus()
     addMenuAction(file, "mnuCompareFile", 10021, nullptr);
     addMenuAction(file, "mnuCompareRadio", 10022, nullptr);
     file->addSeparator();
-    addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print);
+    addMenuAction(file, "mnuFileExportChannels", 10030, [this] { m_documents->exportChannels(); });
+    addMenuAction(file, "mnuFileImportChannels", 10031, [this] { m_documents->importChannels(); });
     file->addSeparator();
+    addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print) file->addSeparator();
     addMenuAction(
         file, "mnuFileExit", 10006, [this] { close(); }, QKeySequence::Quit);
 
@@ -356,6 +376,14 @@ void FrmMain::buildMenus()
     m_channelMenu->menuAction()->setVisible(false);
 
     QMenu *edit = menu("mnuEdit", 10200);
+    // Their texts name the step (updateUndoActions). A text box that has
+    // the focus keeps these keys for its own typing: it claims them first.
+    m_undo = addMenuAction(
+        edit, "mnuEditUndo", 0, [this] { undoEdit(); }, QKeySequence::Undo);
+    m_redo = addMenuAction(edit, "mnuEditRedo", 0, [this] { redoEdit(); });
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
     addMenuAction(edit, "mnuChannelInfo", 10201,
                   [this] { openPage(QLatin1String(pages::kChannelGrid)); });
     addMenuAction(edit, "mnuOptFeature", 10202,
@@ -608,6 +636,7 @@ void FrmMain::captions()
             it.value()->setText(t.text(n));
     }
     m_actions.value(QStringLiteral("mnuFileEOpen"))->setText(QStringLiteral("特别打开(&E)..."));
+    updateUndoActions();
     // The pane's own close button hides it, as the View menu entry does.
     m_treeHide->setText(t.text(10501));
     m_treeHide->setToolTip(t.text(10501));
@@ -705,6 +734,9 @@ void FrmMain::openPage(const QString &name)
     const PageFactory factory = m_factories.value(name);
     if (!factory)
         return;
+    // A page shows its record as it opens, writing back what its lists
+    // hold: no step of the user's.
+    const EditHistory::Pause opening(m_ctx.history);
     Page *p = factory(m_ctx, *this);
     if (!p)
         return;
@@ -779,6 +811,34 @@ void FrmMain::requestChannelCommand(int code)
         grid->validateControls();
     m_pendingChannelCommand = code;
     m_chEditTimer.start();
+}
+
+void FrmMain::updateUndoActions()
+{
+    const EditHistory &h = m_ctx.history;
+    const LanguageTexts &t = m_ctx.texts;
+    const bool editable = !m_ctx.settings.lock;
+    m_undo->setText(h.canUndo() ? t.text(10222).arg(t.text(h.undoText())) : t.text(10220));
+    m_redo->setText(h.canRedo() ? t.text(10223).arg(t.text(h.redoText())) : t.text(10221));
+    m_undo->setEnabled(editable && h.canUndo());
+    m_redo->setEnabled(editable && h.canRedo());
+    m_actions.value(QStringLiteral("mnuFileImportChannels"))->setEnabled(editable);
+}
+
+void FrmMain::undoEdit()
+{
+    // A value still being typed is an edit of its own: it is committed and
+    // is then the step undone.
+    validatePages();
+    if (!m_ctx.settings.lock)
+        m_ctx.history.undo();
+}
+
+void FrmMain::redoEdit()
+{
+    validatePages();
+    if (!m_ctx.settings.lock)
+        m_ctx.history.redo();
 }
 
 void FrmMain::showHelp(int context)
@@ -890,6 +950,7 @@ void FrmMain::updateProtectedModeUi()
     factory->setChecked(m_ctx.settings.factory);
     lock->setChecked(m_ctx.settings.lock);
     m_actions.value(QStringLiteral("MnuCHBatch"))->setVisible(!m_ctx.settings.lock);
+    updateUndoActions();
     m_actions.value(QStringLiteral("mnuTestData"))->setVisible(m_ctx.settings.factoryTestMode);
     m_actions.value(QStringLiteral("MnuLocalInfo"))
         ->setEnabled(m_factories.contains(QLatin1String(pages::kRadioInfo)));

@@ -136,6 +136,10 @@ private:
     QString portText() const;
     void updateProtectedModeUi();
     QString askAccessCode();
+    // Undo and redo texts name the next step; both are off in lock mode.
+    void updateUndoActions();
+    void undoEdit();
+    void redoEdit();
 
     AppContext &m_ctx;
     QMdiArea *m_mdi = nullptr;
@@ -146,6 +150,8 @@ private:
     QAction *m_treeHide = nullptr;
     QToolBar *m_toolBar = nullptr;
     QMenu *m_channelMenu = nullptr;
+    QAction *m_undo = nullptr; // mnuEditUndo
+    QAction *m_redo = nullptr; // mnuEditRedo
     QLabel *m_panel1 = nullptr;
     QLabel *m_panel2 = nullptr;
     QLabel *m_panel3 = nullptr;

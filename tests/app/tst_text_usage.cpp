@@ -114,6 +114,10 @@ const QList<WindowTable> &windowTables()
             {"tip:btnFactory", {11015}},   {"tip:btnLock", {11016}},
             {"tip:BtnHex", {11017}},       {"Panel3", {12008}, "1"},
         };
+        // Channel lists and the undo history (Undo and Redo as named with no step).
+        main << Expected{"mnuFileExportChannels", {10030}}
+             << Expected{"mnuFileImportChannels", {10031}} << Expected{"mnuEditUndo", {10220}}
+             << Expected{"mnuEditRedo", {10221}};
         t << WindowTable{"frmMain", main};
 
         t << WindowTable{"frmCommChInfo",

@@ -29,6 +29,11 @@ private Q_SLOTS:
     void refusedInputs_data();
     void refusedInputs();
     void fullDiskKeepsFiles();
+    void csvRoundTrips_data();
+    void csvRoundTrips();
+    void csvImportReportsSkippedRows();
+    void csvRefusedInputs_data();
+    void csvRefusedInputs();
 
 private:
     struct Result {
@@ -86,7 +91,8 @@ void TestCliOffline::helpAndVersion()
 {
     Result r = cliProcess({QStringLiteral("--help")});
     QCOMPARE(r.code, 0);
-    for (const char *verb : {"new", "encode", "decode", "show", "diff", "report"})
+    for (const char *verb :
+         {"new", "encode", "decode", "show", "diff", "report", "export", "import"})
         QVERIFY2(r.out.contains(verb), verb);
     // Every command is listed in one style: a capitalised phrase, no period.
     const QList<QByteArray> lines = r.out.split('\n');
@@ -98,7 +104,7 @@ void TestCliOffline::helpAndVersion()
         QVERIFY2(!summary.isEmpty() && QChar(summary[0]).isUpper() && !summary.endsWith('.'),
                  lines[i].constData());
     }
-    QCOMPARE(commands, 11);
+    QCOMPARE(commands, 13);
     QVERIFY(r.out.contains("  hex "));
     QCOMPARE(cliProcess({QStringLiteral("--version")}).code, 0);
     r = cliProcess({});
@@ -478,3 +484,131 @@ void TestCliOffline::fullDiskKeepsFiles()
 
 QTEST_GUILESS_MAIN(TestCliOffline)
 #include "tst_cli_offline.moc"
+
+void TestCliOffline::csvRoundTrips_data()
+{
+    QTest::addColumn<bool>("fromRadio");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("new document") << false << QString();
+    QTest::newRow("new document, all template channels") << false << QStringLiteral("KQ-M21T");
+    QTest::newRow("decoded from a radio image") << true << QString();
+    QTest::newRow("decoded, 446-447 MHz") << true << QStringLiteral("KQ-M46T");
+}
+
+void TestCliOffline::csvRoundTrips()
+{
+    QFETCH(bool, fromRadio);
+    QFETCH(QString, model);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QLatin1Char(' '), QLatin1Char('_'))
+                            .remove(QLatin1Char(','));
+    QString dat = file(tag + QStringLiteral(".dat"));
+    QStringList newArgs{QStringLiteral("new"), QStringLiteral("-o"), dat};
+    if (!model.isEmpty())
+        newArgs << QStringLiteral("--model") << model;
+    QCOMPARE(cli(newArgs).code, 0);
+    if (fromRadio) {
+        const QString img = file(tag + QStringLiteral(".bin"));
+        QCOMPARE(cli({QStringLiteral("encode"), dat, QStringLiteral("-o"), img}).code, 0);
+        dat = file(tag + QStringLiteral("-radio.dat"));
+        QCOMPARE(cli({QStringLiteral("decode"), img, QStringLiteral("-o"), dat}).code, 0);
+    }
+
+    // Native: the same bytes back.
+    const QString native = file(tag + QStringLiteral("-native.csv"));
+    Result r = cli(
+        {QStringLiteral("export"), dat, QStringLiteral("-o"), native, QStringLiteral("--native")});
+    QCOMPARE(r.code, 0);
+    QVERIFY(readAll(native).startsWith("ChannelNo,RxBlank,RxFre,"));
+    const QString nativeBack = file(tag + QStringLiteral("-native.dat"));
+    r = cli({QStringLiteral("import"), dat, native, QStringLiteral("-o"), nativeBack});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(!r.err.contains("line"), r.err.constData());
+    QCOMPARE(readAll(nativeBack), readAll(dat));
+
+    // Generic: every channel the same as far as the layout reaches.
+    const QString generic = file(tag + QStringLiteral("-generic.csv"));
+    r = cli({QStringLiteral("export"), dat, QStringLiteral("-o"), generic});
+    QCOMPARE(r.code, 0);
+    QVERIFY(readAll(generic).startsWith("Location,Name,Frequency,Duplex,Offset,Tone,"));
+    const QString genericBack = file(tag + QStringLiteral("-generic.dat"));
+    r = cli({QStringLiteral("import"), dat, generic, QStringLiteral("-o"), genericBack});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(!r.err.contains("line"), r.err.constData());
+    const QJsonObject a =
+        QJsonDocument::fromJson(cli({QStringLiteral("show"), dat, QStringLiteral("--json")}).out)
+            .object();
+    const QJsonObject b =
+        QJsonDocument::fromJson(
+            cli({QStringLiteral("show"), genericBack, QStringLiteral("--json")}).out)
+            .object();
+    QVERIFY(!a[QStringLiteral("channels")].toArray().isEmpty());
+    for (const char *key : {"identity", "channels", "options", "dtmf", "scan", "alert", "keys",
+                            "message", "testFrequencies"})
+        QVERIFY2(a[QLatin1String(key)] == b[QLatin1String(key)], key);
+}
+
+void TestCliOffline::csvImportReportsSkippedRows()
+{
+    const QString dat = file(QStringLiteral("skip.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    const QString csv = file(QStringLiteral("skip.csv"));
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Location,Frequency,Tone,rToneFreq\r\n1,436.125,,\r\n2,520.000,,\r\n3,436.15,Tone,"
+            "69.4\r\n4,436.175,Tone,67.0\r\n");
+    f.close();
+    const QString out = file(QStringLiteral("skip-out.dat"));
+    const Result r = cli({QStringLiteral("import"), dat, csv, QStringLiteral("-o"), out});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.contains("2 channels imported"), r.err.constData());
+    QVERIFY2(r.err.contains("line 3: frequency outside the band: 520.000"), r.err.constData());
+    QVERIFY2(r.err.contains("line 4: tone the radio does not have: 69.4"), r.err.constData());
+    const QJsonArray channels =
+        QJsonDocument::fromJson(cli({QStringLiteral("show"), out, QStringLiteral("--json")}).out)
+            .object()[QStringLiteral("channels")]
+            .toArray();
+    QCOMPARE(channels.size(), 2);
+}
+
+void TestCliOffline::csvRefusedInputs_data()
+{
+    QTest::addColumn<QStringList>("args"); // %d the data file, %c the CSV, %o the output
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("code");
+    QTest::newRow("not a channel list")
+        << QStringList{"import", "%d", "%c", "-o", "%o"} << QByteArray("a,b\n1,2\n") << 1;
+    QTest::newRow("nothing importable") << QStringList{"import", "%d", "%c", "-o", "%o"}
+                                        << QByteArray("Location,Frequency\n1,900\n") << 1;
+    QTest::newRow("missing CSV") << QStringList{"import", "%d", "%c-none", "-o", "%o"}
+                                 << QByteArray() << 1;
+    QTest::newRow("import without output")
+        << QStringList{"import", "%d", "%c"} << QByteArray() << 2;
+    QTest::newRow("export without output") << QStringList{"export", "%d"} << QByteArray() << 2;
+    QTest::newRow("export with two inputs")
+        << QStringList{"export", "%d", "%c", "-o", "%o"} << QByteArray() << 2;
+}
+
+void TestCliOffline::csvRefusedInputs()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, csv);
+    QFETCH(int, code);
+    const QString dat = file(QStringLiteral("refuse.dat"));
+    QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("-o"), dat}).code, 0);
+    const QString csvPath = file(QStringLiteral("refuse.csv"));
+    QFile f(csvPath);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(csv);
+    f.close();
+    const QString out = file(QStringLiteral("refuse-out.dat"));
+    QFile::remove(out);
+    for (QString &a : args)
+        a.replace(QLatin1String("%d"), dat)
+            .replace(QLatin1String("%c"), csvPath)
+            .replace(QLatin1String("%o"), out);
+    const Result r = cli(args);
+    QCOMPARE(r.code, code);
+    QVERIFY(!r.err.isEmpty());
+    QVERIFY(!QFile::exists(out));
+}

@@ -8,6 +8,7 @@
 #include "app/ui/gui_prompt.h"
 #include "channels/channel_editor.h"
 #include "channels/channel_position.h"
+#include "document/edit_history.h"
 #include "document/version_table.h"
 #include "document/workspace.h"
 #include "features/feature_editor.h"
@@ -17,7 +18,7 @@ namespace m52t::gui {
 struct AppContext {
     AppContext()
         : prompt(texts), editor(ws.doc, ws.band, settings.habits, prompt),
-          features(ws.doc, ws.band, prompt)
+          features(ws.doc, ws.band, prompt), history(ws.doc, editor, features)
     {}
     AppContext(const AppContext &) = delete;
     AppContext &operator=(const AppContext &) = delete;
@@ -38,6 +39,8 @@ struct AppContext {
     ChannelEditor editor;
     // The single write path for the settings pages.
     FeatureEditor features;
+    // Undo and redo over every edit of both write paths.
+    EditHistory history;
     // The channel position the grid, the edit dialog and the channel
     // commands share.
     ChannelPosition channelPosition;
