@@ -13,7 +13,7 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DM52T_FUZZ=ON > "$BUILD_DIR/configure.log" 2>&1 || { cat "$BUILD_DIR/configure.log"; exit 1; }
 fi
-targets="data_file image replies link_session ini_files"
+targets="data_file image replies link_session ini_files csv_import"
 cmake --build "$BUILD_DIR" --target $(for t in $targets; do printf 'fuzz_%s ' "$t"; done) \
   > "$BUILD_DIR/build.log" 2>&1 || { cat "$BUILD_DIR/build.log"; exit 1; }
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -349,7 +349,8 @@ void FrmMain::buildMenus()
     addMenuAction(file, "mnuFileExportChannels", 10030, [this] { m_documents->exportChannels(); });
     addMenuAction(file, "mnuFileImportChannels", 10031, [this] { m_documents->importChannels(); });
     file->addSeparator();
-    addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print) file->addSeparator();
+    addMenuAction(file, "mnuFilePrint", 10005, nullptr, QKeySequence::Print);
+    file->addSeparator();
     addMenuAction(
         file, "mnuFileExit", 10006, [this] { close(); }, QKeySequence::Quit);
 

@@ -20,10 +20,11 @@ int image(const uint8_t *data, size_t size);
 int replies(const uint8_t *data, size_t size);
 int linkSession(const uint8_t *data, size_t size);
 int iniFiles(const uint8_t *data, size_t size);
+int csvImport(const uint8_t *data, size_t size);
 
 constexpr TargetEntry kTargets[] = {
     {"data_file", dataFile},       {"image", image},        {"replies", replies},
-    {"link_session", linkSession}, {"ini_files", iniFiles},
+    {"link_session", linkSession}, {"ini_files", iniFiles}, {"csv_import", csvImport},
 };
 
 // A broken property: prints what and where, then aborts, so libFuzzer keeps
