@@ -213,4 +213,13 @@ void nameForAccessibility(QWidget *root)
         root->setAccessibleName(root->windowTitle());
 }
 
+void detachChildren(QObject *window)
+{
+    const auto children = window->findChildren<QObject *>();
+    for (QObject *child : children) {
+        child->disconnect(window);
+        child->removeEventFilter(window);
+    }
+}
+
 } // namespace m52t::gui

@@ -61,6 +61,12 @@ void setCheckValue(QCheckBox *box, int value);
 // Adds the text unless the list holds it.
 void addItemOnce(QComboBox *combo, const QString &text);
 
+// For a window's destructor: taking a window down moves the focus, and a box
+// that loses it reports editingFinished; this cuts every signal and event
+// filter from the window's children to the window, so nothing reaches the
+// half-destroyed window.
+void detachChildren(QObject *window);
+
 // Enter in a combo box, check box or text box moves the focus on as Tab does.
 class EnterAsTab : public QObject {
 public:

@@ -139,14 +139,7 @@ FrmCHBatch::FrmCHBatch(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ct
 
 FrmCHBatch::~FrmCHBatch()
 {
-    // Taking the window down moves the focus, and the box that loses it
-    // reports editingFinished: nothing the widgets do from here on may reach
-    // this half-destroyed window.
-    const auto children = findChildren<QObject *>();
-    for (QObject *child : children) {
-        child->disconnect(this);
-        child->removeEventFilter(this);
-    }
+    detachChildren(this);
 }
 
 QLineEdit *FrmCHBatch::box(int index, const QString &allowed, int maxLength)

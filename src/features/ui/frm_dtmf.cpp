@@ -60,8 +60,7 @@ FrmDTMF::~FrmDTMF()
 {
     // Nothing the boxes do while they are taken down reaches the document.
     m_closing = true;
-    if (m_idCode)
-        m_idCode->removeEventFilter(this);
+    detachChildren(this);
 }
 
 void FrmDTMF::buildUi()
