@@ -3,6 +3,7 @@
 #include "app/file_io.h"
 #include "support/fail_target.h"
 #include "support/small_file_system.h"
+#include "support/special_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -100,14 +101,7 @@ void TestFileIo::fullFileSystem()
 
 void TestFileIo::nonRegularTargetsRefused_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder"
-                            << "it is a folder, not a file";
-#ifdef Q_OS_UNIX
-    QTest::newRow("pipe") << "pipe"
-                          << "it is a device or pipe, not a regular file";
-#endif
+    addNonRegularTargetRows();
 }
 
 void TestFileIo::nonRegularTargetsRefused()
@@ -116,10 +110,7 @@ void TestFileIo::nonRegularTargetsRefused()
     QFETCH(QString, reason);
     const QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("target"));
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(target));
-    else
-        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {target}), 0);
+    QVERIFY(makeNonRegularTarget(kind, target));
     QString why;
     QVERIFY(!writeFileAtomically(target, QByteArray(16, 'x'), &why));
     QCOMPARE(why, reason);

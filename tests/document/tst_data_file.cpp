@@ -7,6 +7,7 @@
 #include "radio_data/identity.h"
 #include "support/fail_target.h"
 #include "support/scripted_prompt.h"
+#include "support/special_files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -398,14 +399,7 @@ void TestDataFile::companionsCommittedFirst()
 
 void TestDataFile::nonRegularTargetsRefused_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder"
-                            << "it is a folder, not a file";
-#ifdef Q_OS_UNIX
-    QTest::newRow("pipe") << "pipe"
-                          << "it is a device or pipe, not a regular file";
-#endif
+    addNonRegularTargetRows();
 }
 
 void TestDataFile::nonRegularTargetsRefused()
@@ -414,10 +408,7 @@ void TestDataFile::nonRegularTargetsRefused()
     QFETCH(QString, reason);
     const QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("target.dat"));
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QDir().mkdir(target));
-    else
-        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {target}), 0);
+    QVERIFY(makeNonRegularTarget(kind, target));
     Workspace ws = sampleWorkspace();
     ScriptedPrompt prompt;
     QVERIFY(!saveDocument(ws, m_settings, target, prompt));
